@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything (test build) and runs every test:
+# C++ (CTest), interface logic (Vitest), screens in Chromium, the desktop window
+# under Xvfb through WebKitWebDriver. Ends non-zero on the first failing group.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash outils/installer.sh
+
+export ORAVELIS_DIST="$PWD/build/dist"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORAVELIS_AUTOMATION=ON
+cmake --build build -j"$(nproc)"
+
+echo "== C++ (CTest)"
+ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+echo "== Interface (Vitest)"
+npx vitest run --config web/vitest.config.ts --passWithNoTests
+
+echo "== Écrans (Chromium)"
+npx vitest run --config tests/browser/vitest.config.ts --passWithNoTests
+
+if [ -f tests/desktop/vitest.config.ts ]; then
+  echo "== Fenêtre de bureau (Xvfb + WebKitWebDriver)"
+  xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
+    npx vitest run --config tests/desktop/vitest.config.ts --passWithNoTests
+fi
+echo "Tous les tests sont passés."
