@@ -1,0 +1,7 @@
+export default {
+  bascule: {
+    tipLangues: 'اللغات',
+    titreChoisir: 'اختيار لغة العمل',
+    tipBasculer: 'تبديل اللغة',
+  },
+};

@@ -1,0 +1,3 @@
+export default {
+  civ: { m: 'السيد', mme: 'السيدة', autre: 'آخر' },
+};

@@ -1,0 +1,3 @@
+export default {
+  langue: { nom: 'العربية', code: 'ar' },
+};

@@ -1,0 +1,26 @@
+export default {
+  bar: {
+    sauvegarde: 'Saved',
+    sauveInstant: 'Saved just now',
+    sauveAjour: 'Up to date — saved',
+    nonEnregistre: 'Not saved',
+    sauveErreurTip:
+      'Saving on this device failed (storage full?). Your latest entries are not on the device yet: export your dossier (file or backup) so that nothing is lost.',
+    retourDossiers: 'Back to my dossiers',
+    annuler: '↶ Undo',
+    annulerTip: 'Undo the last change',
+    retablir: '↷ Redo',
+    retablirTip: 'Redo',
+    compteConnecte: 'Signed-in account',
+    mesDossiers: '← My dossiers',
+    texteTaille: 'Text size',
+    texteGeste: 'wheel to adjust, click to return to the normal size',
+    texteNormal: 'Return to the normal size',
+    texteInconnu: 'Size changed with the keyboard — value cannot be measured here',
+    voileEcran: 'Hide the screen',
+    voileEcranTitre: 'Privacy protection on',
+    voileEcranReprendre: 'Show the screen again',
+    fichier: 'File',
+    fichierTip: 'Save a copy of this dossier: a backup copy for you, or to pass on to someone',
+  },
+};

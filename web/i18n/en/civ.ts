@@ -1,0 +1,3 @@
+export default {
+  civ: { m: 'Mr', mme: 'Mrs', autre: 'Other' },
+};

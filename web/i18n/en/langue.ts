@@ -1,0 +1,3 @@
+export default {
+  langue: { nom: 'English', code: 'en' },
+};

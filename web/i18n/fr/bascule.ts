@@ -1,0 +1,7 @@
+export default {
+  bascule: {
+    tipLangues: 'Langues',
+    titreChoisir: 'Choisir la langue de travail',
+    tipBasculer: 'Basculer la langue',
+  },
+};

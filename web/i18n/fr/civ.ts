@@ -1,0 +1,3 @@
+export default {
+  civ: { m: 'Monsieur', mme: 'Madame', autre: 'Autre' },
+};

@@ -1,0 +1,3 @@
+export default {
+  langue: { nom: 'Français', code: 'fr' },
+};
