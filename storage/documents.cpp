@@ -1,0 +1,183 @@
+// A dossier's documents: list, read, write, import, open, recycle.
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "storage/interne.hpp"
+
+namespace vor::stockage {
+
+namespace {
+
+// Documents hold the user's personal data: readable by the user only.
+constexpr unsigned kModeDocument = 0600;
+
+Resultat<fs::path> dossier_documents(ServicesBureau& s, const std::string& sous_dossier, const TexteOpt& racine) {
+    auto r = vault_root(s, racine);
+    if (!r) return erreur(r.erreur());
+    return vault_folder_path(*r, sous_dossier);
+}
+
+// Creates the vault folder, its marker, and the warning file in the root.
+Resultat<void> preparer_coffre(ServicesBureau& s, const fs::path& dossier, const std::string& sous_dossier,
+                               const TexteOpt& racine) {
+    if (auto c = creer_dossiers(dossier); !c) return c;
+    write_vault_marker(dossier, sous_dossier);
+    if (auto r = vault_root(s, racine)) write_warning_file(*r);
+    return Rien{};
+}
+
+// Copies `source` to a new file `cible` (never replacing one); a failed copy leaves nothing.
+Resultat<void> copier_vers_nouveau(const fs::path& source, const fs::path& cible) {
+    int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return erreur_os(errno);
+    struct stat st;
+    if (::fstat(in, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(in);
+        return erreur_os(EISDIR);
+    }
+    int out = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kModeDocument);
+    if (out < 0) {
+        int e = errno;
+        ::close(in);
+        return erreur_os(e);
+    }
+    std::vector<char> tampon(1 << 20);
+    int e = 0;
+    for (;;) {
+        ssize_t n = ::read(in, tampon.data(), tampon.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            e = errno;
+            break;
+        }
+        if (n == 0) break;
+        const char* p = tampon.data();
+        while (n > 0) {
+            ssize_t k = ::write(out, p, static_cast<std::size_t>(n));
+            if (k < 0) {
+                if (errno == EINTR) continue;
+                e = errno;
+                break;
+            }
+            p += k;
+            n -= k;
+        }
+        if (e) break;
+    }
+    if (e == 0 && ::fsync(out) != 0) e = errno;
+    if (::close(out) != 0 && e == 0) e = errno;
+    ::close(in);
+    if (e != 0) {
+        (void)::unlink(cible.c_str());
+        return erreur_os(e);
+    }
+    return Rien{};
+}
+
+std::string chemin_absolu(const fs::path& p) {
+    std::error_code ec;
+    fs::path a = fs::absolute(p, ec);
+    return ec ? p.native() : a.native();
+}
+
+}  // namespace
+
+}  // namespace vor::stockage
+
+namespace vor {
+
+using namespace stockage;
+
+Resultat<std::vector<std::string>> lister_documents_coffre(ServicesBureau& s, const std::string& sous_dossier,
+                                                           const TexteOpt& racine) {
+    auto d = dossier_documents(s, sous_dossier, racine);
+    if (!d) return erreur(d.erreur());
+    std::vector<std::string> noms;
+    if (!a_metadonnees(*d)) return noms;
+    std::error_code ec;
+    fs::directory_iterator it(*d, ec);
+    if (ec) return erreur_os(ec);
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) return erreur_os(ec);
+        const std::string nom = it->path().filename().native();
+        if (!utf8_valide(nom) || nom.empty() || nom.front() == '.') continue;
+        if (!est_fichier(it->path())) continue;
+        noms.push_back(nom);
+    }
+    if (ec) return erreur_os(ec);
+    return noms;
+}
+
+Resultat<Octets> lire_document_coffre(ServicesBureau& s, const std::string& sous_dossier, const std::string& nom,
+                                      const TexteOpt& racine) {
+    auto d = dossier_documents(s, sous_dossier, racine);
+    if (!d) return erreur(d.erreur());
+    return lire_tout(*d / clean_file_name(nom));
+}
+
+Resultat<std::string> ecrire_document_coffre(ServicesBureau& s, const std::string& sous_dossier,
+                                             const std::string& nom, const Octets& octets,
+                                             const TexteOpt& racine) {
+    auto d = dossier_documents(s, sous_dossier, racine);
+    if (!d) return erreur(d.erreur());
+    if (auto p = preparer_coffre(s, *d, sous_dossier, racine); !p) return erreur(p.erreur());
+    const std::string propre = clean_file_name(nom);
+    const fs::path chemin = *d / propre;
+    if (!existe(chemin)) {
+        auto w = write_file_atomically(chemin, octets, kModeDocument, true);
+        if (!w) return erreur(w.erreur());
+        return propre;
+    }
+    auto actuel = lire_tout(chemin);
+    if (actuel && *actuel == octets) return propre;
+    std::string libre;
+    for (std::uint64_t n = 1;; ++n) {
+        libre = nom_numerote(propre, n);
+        if (!existe(*d / libre)) break;
+    }
+    auto w = write_file_atomically(*d / libre, octets, kModeDocument, true);
+    if (!w) return erreur(w.erreur());
+    return libre;
+}
+
+Resultat<std::string> importer_document(ServicesBureau& s, const std::string& source,
+                                        const std::string& sous_dossier, const std::string& nom_cible,
+                                        const TexteOpt& racine) {
+    auto d = dossier_documents(s, sous_dossier, racine);
+    if (!d) return erreur(d.erreur());
+    if (auto p = preparer_coffre(s, *d, sous_dossier, racine); !p) return erreur(p.erreur());
+    const std::string propre = clean_file_name(nom_cible);
+    for (int essai = 0;; ++essai) {
+        std::string libre = free_file_name(*d, propre);
+        auto c = copier_vers_nouveau(fs::path(source), *d / libre);
+        if (c) {
+            if (!utf8_valide(libre)) return erreur("nom de fichier invalide");
+            return libre;
+        }
+        // A file that appeared under the free name meanwhile: take the next one.
+        if (essai < 8 && existe(*d / libre) && c.erreur() == texte_os(EEXIST)) continue;
+        return erreur(c.erreur());
+    }
+}
+
+Resultat<void> ouvrir_document(ServicesBureau& s, const std::string& sous_dossier, const std::string& nom,
+                               const TexteOpt& racine) {
+    auto d = dossier_documents(s, sous_dossier, racine);
+    if (!d) return erreur(d.erreur());
+    fs::path chemin = *d / clean_file_name(nom);
+    if (!chemin_texte_valide(chemin)) return erreur("chemin invalide");
+    return s.ouvrir(chemin_absolu(chemin));
+}
+
+Resultat<void> corbeille_document(ServicesBureau& s, const std::string& sous_dossier, const std::string& nom,
+                                  const TexteOpt& racine) {
+    auto d = dossier_documents(s, sous_dossier, racine);
+    if (!d) return erreur(d.erreur());
+    fs::path chemin = *d / clean_file_name(nom);
+    if (!a_metadonnees(chemin)) return Rien{};
+    return s.corbeille(chemin);
+}
+
+}  // namespace vor
