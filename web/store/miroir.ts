@@ -1,0 +1,190 @@
+// The durable mirror: the store's important keys copied into one file on disk
+// through the native side, so that the dossiers survive a reset of the web
+// view's storage; at start, what the store lacks is put back from it.
+//
+// Writing is kept off the typing path: `miroirDurable` returns at once and the
+// copy is gathered a moment later. Calls made meanwhile join the same write;
+// while one write is in flight, at most one more waits, gathered when it
+// starts, so the newest content wins, and it is not sent at all when it equals
+// what the file already holds.
+
+import { invoke } from '../bridge/coquille';
+import { estBureau } from '../bridge/bureau';
+import { CLE_DOSSIER_PRO, CLE_TOMBES, PREFIXE_AVANT, PREFIXE_DOSSIER, CLE_BAC } from './cles';
+import { ecrireProtege, lire, toutesCles } from './stockage';
+import { lireBac, lireTombes } from './dossiers';
+
+export const clesDurables: readonly string[] = [
+  'quillane:dossier:',
+  'quillane:bac',
+  'quillane:avant:',
+  'quillane:dossier-sauvegarde',
+  'quillane:racine-coffre',
+  'quillane:tombes',
+  'quillane:dossier-pro',
+  'vor:zoom-interface',
+  'vor:marques',
+  'vor:categories',
+  'vor:options-archives',
+];
+
+export const estCleDurable = (cle: string) => clesDurables.some((e) => cle === e || cle.startsWith(e));
+
+type Contenu = Record<string, string>;
+
+/** The last content written to or read from the durable file; empty at page load. */
+let precedent: Contenu | null = null;
+/** The text of the last successful write, to skip sending the same content again. */
+let texteEcrit: string | null = null;
+let enVol: Promise<void> | null = null;
+let planifie: Promise<void> | null = null;
+
+/** Delay between a change and the gathering of the copy. */
+let delaiMs = 250;
+
+function collecter(): Contenu {
+  const cles = toutesCles() ?? [];
+  const valeurs = new Map<string, string>();
+  for (const c of cles) {
+    if (!estCleDurable(c)) continue;
+    const v = lire(c);
+    if (v === null) continue;
+    valeurs.set(c, v);
+  }
+  const obj: Contenu = {};
+  for (const entree of clesDurables) {
+    for (const [c, v] of valeurs) {
+      if ((c === entree || c.startsWith(entree)) && !(c in obj)) obj[c] = v;
+    }
+  }
+  return obj;
+}
+
+function idsTombes(texte: unknown): Set<string> {
+  if (typeof texte !== 'string') return new Set();
+  try {
+    const v = JSON.parse(texte);
+    return new Set(Array.isArray(v) ? v.filter((x): x is string => typeof x === 'string') : []);
+  } catch {
+    return new Set();
+  }
+}
+
+function fusionner(obj: Contenu): Contenu {
+  if (!precedent) return obj;
+  const bac = new Set(lireBac()?.ids ?? []);
+  const tombes = idsTombes(obj[CLE_TOMBES]);
+  for (const [c, v] of Object.entries(precedent)) {
+    if (!c.startsWith(PREFIXE_DOSSIER) || c in obj) continue;
+    const id = c.slice(PREFIXE_DOSSIER.length);
+    if (bac.has(id) && !tombes.has(id)) obj[c] = v;
+  }
+  if (!(CLE_DOSSIER_PRO in obj) && precedent[CLE_DOSSIER_PRO] != null) {
+    obj[CLE_DOSSIER_PRO] = precedent[CLE_DOSSIER_PRO];
+  }
+  return obj;
+}
+
+async function ecrireMaintenant(): Promise<void> {
+  let obj: Contenu;
+  let texte: string;
+  try {
+    obj = fusionner(collecter());
+    texte = JSON.stringify(obj);
+  } catch {
+    return;
+  }
+  if (texte === texteEcrit) return;
+  try {
+    await invoke('ecrire_espace_durable', { contenu: texte });
+    precedent = obj;
+    texteEcrit = texte;
+  } catch {
+    /* the next change tries again */
+  }
+}
+
+const attendre = (ms: number) => new Promise<void>((ok) => setTimeout(ok, ms));
+
+/** Writes the mirror; resolves once the write that carries the present content is done. Never rejects. */
+export function miroirDurable(): Promise<void> {
+  if (!estBureau()) return Promise.resolve();
+  if (planifie) return planifie;
+  const cycle = (async () => {
+    await attendre(delaiMs);
+    while (enVol) await enVol.catch(() => {});
+    planifie = null;
+    const ecriture = ecrireMaintenant();
+    enVol = ecriture;
+    try {
+      await ecriture;
+    } finally {
+      if (enVol === ecriture) enVol = null;
+    }
+  })();
+  planifie = cycle;
+  return cycle;
+}
+
+/** Puts back from the durable copy what the store lacks; returns how many keys were written. */
+export async function restaurerDurable(): Promise<number> {
+  if (!estBureau()) return 0;
+  let texte: unknown;
+  try {
+    texte = await invoke('lire_espace_durable');
+  } catch {
+    return 0;
+  }
+  if (typeof texte !== 'string' || texte === '') return 0;
+  let copie: unknown;
+  try {
+    copie = JSON.parse(texte);
+  } catch {
+    return 0;
+  }
+  if (!copie || typeof copie !== 'object' || Array.isArray(copie)) return 0;
+  const durable: Contenu = {};
+  for (const [c, v] of Object.entries(copie as Record<string, unknown>)) if (typeof v === 'string') durable[c] = v;
+  precedent = durable;
+  texteEcrit = null;
+
+  const supprimes = new Set([...idsTombes(durable[CLE_TOMBES]), ...lireTombes()]);
+  const cles = toutesCles();
+  if (!cles) return 0;
+  const presentes = new Set(cles);
+  const aDesDossiers = presentes.has(CLE_BAC) || cles.some((c) => c.startsWith(PREFIXE_DOSSIER));
+
+  const choisis: [string, string][] = [];
+  const idDe = (c: string, prefixe: string) => (c.startsWith(prefixe) ? c.slice(prefixe.length) : null);
+  if (!aDesDossiers) {
+    for (const [c, v] of Object.entries(durable)) {
+      if (!estCleDurable(c) || presentes.has(c)) continue;
+      const id = idDe(c, PREFIXE_DOSSIER) ?? idDe(c, PREFIXE_AVANT);
+      if (id !== null && supprimes.has(id)) continue;
+      choisis.push([c, v]);
+    }
+  } else {
+    const bac = lireBac();
+    if (!bac) return 0;
+    for (const id of bac.ids) {
+      const c = PREFIXE_DOSSIER + id;
+      if (supprimes.has(id) || presentes.has(c) || !(c in durable)) continue;
+      choisis.push([c, durable[c]]);
+    }
+    if (CLE_DOSSIER_PRO in durable && !presentes.has(CLE_DOSSIER_PRO)) {
+      choisis.push([CLE_DOSSIER_PRO, durable[CLE_DOSSIER_PRO]]);
+    }
+  }
+  let n = 0;
+  for (const [c, v] of choisis) if (ecrireProtege(c, v)) n++;
+  return n;
+}
+
+/** Test hooks: forget the in-memory mirror state, and set the gathering delay. */
+export function reinitialiserMiroir(delai = 250): void {
+  precedent = null;
+  texteEcrit = null;
+  enVol = null;
+  planifie = null;
+  delaiMs = delai;
+}

@@ -1,0 +1,140 @@
+// A store filled by snapshots, with the quota WebKitGTK enforces.
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { StockageQuota } from './stockageQuota';
+import { LIMITE_STOCKAGE, reinitialiserAlertesEspace, surAlerteEspace, verifierEspace, type AlerteEspace } from './stockage';
+import { ecrireAvant, ecrireBac, ecrireDossier, enregistrerTout, lireDossier, reinitialiserEtatEcriture, toutEcrit } from './dossiers';
+import { listerInstantanes } from './instantanes';
+import { messageAlerteEspace } from './messages';
+
+let s: StockageQuota;
+let alertes: AlerteEspace[];
+let desabonner: () => void;
+
+beforeEach(() => {
+  s = new StockageQuota();
+  vi.stubGlobal('localStorage', s);
+  reinitialiserEtatEcriture();
+  reinitialiserAlertesEspace();
+  alertes = [];
+  desabonner = surAlerteEspace((a) => alertes.push(a));
+});
+afterEach(() => {
+  desabonner();
+  vi.unstubAllGlobals();
+});
+
+const TAILLE = 40_000;
+const dossier = (id: string, taille = TAILLE, marque = '') => ({ id, profil: { nom: id }, notes: marque + 'x'.repeat(taille) });
+
+/** Fills the store with records and snapshots (12 per dossier) up to the last few code units. */
+function remplir(nbDossiers: number): string[] {
+  const cles: string[] = [];
+  for (let i = 0; i < nbDossiers; i++) {
+    const id = `d_${i}`;
+    ecrireDossier(id, dossier(id, 2000));
+    for (let k = 0; k < 12; k++) {
+      const ts = 1_700_000_000_000 + k * 300_000 + i; // snapshots of all dossiers interleaved in time
+      const cle = `quillane:snap:${id}:${ts}`;
+      try {
+        s.setItem(cle, JSON.stringify(dossier(id, TAILLE)));
+        cles.push(cle);
+      } catch {
+        return cles;
+      }
+    }
+  }
+  return cles;
+}
+
+describe('a full store', () => {
+  it('drops the oldest snapshots of every dossier to write a record, the newest kept', () => {
+    const snaps = remplir(20);
+    expect(s.refus).toBe(1);
+    expect(LIMITE_STOCKAGE - s.occupation).toBeLessThan(TAILLE + 200);
+    const avant = snaps.length;
+
+    const nouveau = dossier('d_nouveau', 3 * TAILLE);
+    expect(ecrireDossier('d_nouveau', nouveau)).toBe(true);
+    expect(toutEcrit()).toBe(true);
+    expect(lireDossier('d_nouveau').dossier).toEqual(nouveau);
+
+    const restants = snaps.filter((c) => s.getItem(c) !== null);
+    const effaces = avant - restants.length;
+    expect(effaces).toBeGreaterThanOrEqual(3);
+    expect(effaces).toBeLessThanOrEqual(4);
+    // exactly the oldest ones went, whichever dossier they belonged to
+    const parAge = [...snaps].sort((a, b) => Number(a.split(':').pop()) - Number(b.split(':').pop()));
+    expect(parAge.slice(0, effaces).every((c) => s.getItem(c) === null)).toBe(true);
+    expect(parAge.slice(effaces).every((c) => s.getItem(c) !== null)).toBe(true);
+    expect(alertes.map((a) => a.niveau)).toEqual(['versions-effacees']);
+    expect(alertes[0].effaces).toBe(effaces);
+  });
+
+  it('the tray and before-images get room the same way', () => {
+    remplir(20);
+    expect(ecrireAvant('d_1', dossier('d_1', 2 * TAILLE))).toBe(true);
+    const ids = Array.from({ length: 3000 }, (_, i) => `d_${i}_${'y'.repeat(20)}`);
+    expect(ecrireBac(ids, null)).toBe(true);
+    expect(enregistrerTout([dossier('d_2', 2 * TAILLE)], 0)).toBe(true);
+    expect(toutEcrit()).toBe(true);
+  });
+
+  it('fails through toutEcrit only once no snapshot is left', () => {
+    const snaps = remplir(3);
+    expect(s.refus).toBe(0);
+    const trop = dossier('d_geant', LIMITE_STOCKAGE);
+    expect(enregistrerTout([trop], 0)).toBe(false);
+    expect(toutEcrit()).toBe(false);
+    expect(snaps.every((c) => s.getItem(c) === null)).toBe(true);
+    expect(listerInstantanes('d_0')).toEqual([]);
+    expect(alertes.map((a) => a.niveau)).toContain('plein');
+    expect(messageAlerteEspace(alertes.find((a) => a.niveau === 'plein')!)).toMatch(/plein.*Fichier/s);
+    // the other records are untouched
+    expect(lireDossier('d_0').etat).toBe('ok');
+  });
+
+  it('does not evict for an error that is not about room', () => {
+    remplir(2);
+    const vrai = s.setItem.bind(s);
+    s.setItem = (k: string, v: string) => {
+      if (k.startsWith('quillane:dossier:')) throw new DOMException('refus', 'SecurityError');
+      vrai(k, v);
+    };
+    expect(ecrireDossier('d_0', dossier('d_0'))).toBe(false);
+    expect(listerInstantanes('d_0').length).toBe(12);
+  });
+});
+
+describe('the nearly-full notice', () => {
+  it('is raised past 80 % once per page, in plain French with what to do', () => {
+    s.setItem('gros', 'x'.repeat(Math.ceil(LIMITE_STOCKAGE * 0.7)));
+    expect(verifierEspace(true)).toBeLessThan(0.8);
+    expect(alertes).toEqual([]);
+    s.setItem('gros2', 'x'.repeat(Math.ceil(LIMITE_STOCKAGE * 0.15)));
+    const evenements: unknown[] = [];
+    const ecoute = (e: Event) => evenements.push((e as CustomEvent).detail);
+    window.addEventListener('vor:espace-stockage', ecoute);
+    verifierEspace(true);
+    verifierEspace(true);
+    window.removeEventListener('vor:espace-stockage', ecoute);
+    expect(alertes.length).toBe(1);
+    expect(evenements.length).toBe(1);
+    const texte = messageAlerteEspace(alertes[0]);
+    expect(texte).toContain('presque plein (85 % utilisés)');
+    expect(texte).toContain('sauvegarde');
+    expect(texte).toContain('supprimez les dossiers');
+    expect(texte).toContain('Oravelis');
+  });
+
+  it('the routine check measures at most every 30 seconds', () => {
+    s.setItem('gros', 'x'.repeat(Math.ceil(LIMITE_STOCKAGE * 0.9)));
+    vi.useFakeTimers();
+    vi.setSystemTime(1_000_000);
+    expect(verifierEspace()).not.toBeNull();
+    vi.setSystemTime(1_000_000 + 29_000);
+    expect(verifierEspace()).toBeNull();
+    vi.setSystemTime(1_000_000 + 31_000);
+    expect(verifierEspace()).not.toBeNull();
+    vi.useRealTimers();
+  });
+});
