@@ -131,6 +131,18 @@ describe('loading', () => {
     expect(r.actif).toBe(1);
   });
 
+  it('brings each record up to the current schema through the model', () => {
+    ecrireBac(['d_a'], 'd_a');
+    localStorage.setItem(
+      'quillane:dossier:d_a',
+      JSON.stringify({ id: 'd_a', profil: { prenom: 'Léa', nom: 'Roux' }, journal: [{ id: 'e1', sourceKey: 'salaire', montant: 900, net: 710, mois: 2, annee: 2025 }] }),
+    );
+    const [dossier] = chargerDossiers().dossiers;
+    expect(dossier.libelle).toBe('Léa Roux');
+    expect(dossier.journal[0]).toMatchObject({ montantBrut: 900, montantNet: 710 });
+    expect(dossier.journal[0].montant).toBeUndefined();
+  });
+
   it('gives nothing without a tray, and 0 as active when the stored one is gone', () => {
     ecrireDossier('d_a', d('d_a'));
     expect(chargerDossiers()).toEqual({ dossiers: [], actif: null, illisibles: [] });
