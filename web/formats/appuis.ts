@@ -232,3 +232,22 @@ export function telecharger(contenu: Uint8Array | string, nom: string, type: str
   a.remove();
   setTimeout(() => URL.revokeObjectURL(url), 1500);
 }
+
+// --- reading a file the user chose ---------------------------------------------
+
+/** The whole content of a chosen file as bytes. */
+export function lireOctetsFichier(fichier: Blob): Promise<Uint8Array> {
+  if (typeof fichier.arrayBuffer === 'function') return fichier.arrayBuffer().then((b) => new Uint8Array(b));
+  return new Promise((resolve, reject) => {
+    const lecteur = new FileReader();
+    lecteur.onload = () => resolve(new Uint8Array(lecteur.result as ArrayBuffer));
+    lecteur.onerror = () => reject(lecteur.error);
+    lecteur.readAsArrayBuffer(fichier);
+  });
+}
+
+/** The whole content of a chosen file as UTF-8 text. */
+export async function lireTexteFichier(fichier: Blob): Promise<string> {
+  if (typeof fichier.text === 'function') return fichier.text();
+  return new TextDecoder().decode(await lireOctetsFichier(fichier));
+}

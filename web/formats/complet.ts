@@ -23,6 +23,7 @@ import {
   estBureau,
   libelleCoffre,
   lireDocumentCoffre,
+  lireOctetsFichier,
   listerDocumentsCoffre,
   migrerCoffreParId,
   nomCourt,
@@ -135,7 +136,7 @@ export async function importerDossierComplet(fichier: Blob): Promise<DossierImpo
   if (fichier.size > LIMITE_OCTETS) throw new Error(ERREURS_DOSSIER.volumineux);
   let octets: Uint8Array;
   try {
-    octets = new Uint8Array(await fichier.arrayBuffer());
+    octets = await lireOctetsFichier(fichier);
   } catch {
     throw new Error(traduire('station.errLectureFichier', 'Impossible de lire le fichier.'));
   }

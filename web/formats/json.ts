@@ -8,6 +8,7 @@ import {
   choisirEnregistrement,
   ecrireTexte,
   estBureau,
+  lireTexteFichier,
   nomCourt,
   normaliserDossier,
   peutSaisir,
@@ -110,7 +111,7 @@ export function lirePortefeuille(valeur: unknown): LecturePortefeuille {
 export async function importerPortefeuille(fichier: Blob): Promise<LecturePortefeuille> {
   let contenu: string;
   try {
-    contenu = await fichier.text();
+    contenu = await lireTexteFichier(fichier);
   } catch {
     throw new Error(traduire('station.errLectureFichier', 'Impossible de lire le fichier.'));
   }
