@@ -1,0 +1,274 @@
+// The page shell in Chromium: title, opening and its skip button, theme properties, interface
+// zoom at start, reduced motion, high contrast and axe-core on what the shell draws.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, BrowserContextOptions, Page } from 'playwright-core';
+import { lancer, urlBase, violationsGraves } from './navigateur';
+
+let navigateur: Browser;
+
+beforeAll(async () => {
+  navigateur = await lancer();
+});
+
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+async function ouvrir(options: BrowserContextOptions = {}, avant?: () => void): Promise<Page> {
+  const contexte = await navigateur.newContext({ viewport: { width: 1100, height: 720 }, ...options });
+  const page = await contexte.newPage();
+  if (avant) await page.addInitScript(avant);
+  await page.goto(urlBase() + '/');
+  return page;
+}
+
+const overlayPresent = (page: Page) => page.evaluate(() => !!document.getElementById('ql-ouverture'));
+
+describe('page shell', () => {
+  it('has the brand address and version in its title, and nothing inline', async () => {
+    const page = await ouvrir();
+    try {
+      expect(await page.title()).toBe('oravelis.fr — v0.13.18');
+      const forme = await page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        racine: document.getElementById('root') !== null,
+        scriptsInline: [...document.querySelectorAll('script')].filter((s) => !s.src).length,
+        stylesInline: [...document.head.querySelectorAll('style')].length,
+        script: document.querySelector<HTMLScriptElement>('script[type="module"]')?.crossOrigin,
+        feuille: document.querySelector<HTMLLinkElement>('link[rel="stylesheet"]')?.crossOrigin,
+        feuilleChemin: document.querySelector('link[rel="stylesheet"]')?.getAttribute('href'),
+        icone: document.querySelector('link[rel="icon"]')?.getAttribute('href')?.slice(0, 19),
+        viewport: document.querySelector('meta[name="viewport"]')?.getAttribute('content'),
+      }));
+      expect(forme).toEqual({
+        lang: 'fr',
+        racine: true,
+        scriptsInline: 0,
+        stylesInline: 0,
+        script: 'anonymous',
+        feuille: 'anonymous',
+        feuilleChemin: expect.stringMatching(/^\/assets\/.+\.css$/),
+        icone: 'data:image/svg+xml,',
+        viewport: 'width=device-width, initial-scale=1.0',
+      });
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('applies the platine theme as inline custom properties of the root element', async () => {
+    const page = await ouvrir();
+    try {
+      const theme = await page.evaluate(() => {
+        const r = document.documentElement;
+        return {
+          livree: r.getAttribute('data-livree'),
+          blue: r.style.getPropertyValue('--blue'),
+          bg: r.style.getPropertyValue('--bg'),
+          bouton: r.style.getPropertyValue('--btn-grad'),
+          courbe: getComputedStyle(r).getPropertyValue('--courbe').trim(),
+          fond: getComputedStyle(document.body).backgroundColor,
+          police: getComputedStyle(document.body).fontFamily,
+          contraste: r.classList.contains('contraste-renforce'),
+        };
+      });
+      expect(theme).toEqual({
+        livree: 'platine',
+        blue: '#2E5FC4',
+        bg: '#F0F3F8',
+        bouton: 'linear-gradient(180deg,#7AA1E8 0%,#3E6FD9 28%,#2E5FC4 72%,#2550A8 100%)',
+        courbe: 'cubic-bezier(.22,1,.36,1)',
+        fond: 'rgb(240, 243, 248)',
+        police: expect.stringContaining('Segoe UI'),
+        contraste: false,
+      });
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('follows the system contrast preference without a reload', async () => {
+    const page = await ouvrir({ contrast: 'more' });
+    try {
+      const lire = () =>
+        page.evaluate(() => ({
+          classe: document.documentElement.classList.contains('contraste-renforce'),
+          line: document.documentElement.style.getPropertyValue('--line'),
+          muted: document.documentElement.style.getPropertyValue('--muted'),
+          disque: getComputedStyle(document.body, '::before').display,
+        }));
+      expect(await lire()).toEqual({ classe: true, line: '#8B98AF', muted: '#2E3F5C', disque: 'none' });
+      await page.emulateMedia({ contrast: 'no-preference' });
+      await page.waitForFunction(() => !document.documentElement.classList.contains('contraste-renforce'));
+      expect(await lire()).toEqual({ classe: false, line: '#BFCBDC', muted: '#42536F', disque: 'block' });
+    } finally {
+      await page.context().close();
+    }
+  });
+});
+
+describe('opening', () => {
+  it('shows the brand opening over the page and "Passer" closes it', async () => {
+    const page = await ouvrir();
+    try {
+      await page.waitForSelector('#ql-ouverture');
+      const ouverture = await page.evaluate(() => {
+        const o = document.getElementById('ql-ouverture')!;
+        return {
+          cache: o.getAttribute('aria-hidden'),
+          couche: getComputedStyle(o).zIndex,
+          position: getComputedStyle(o).position,
+          passer: o.querySelector('button')?.textContent,
+          mot: o.querySelector('.ouv-mot')?.textContent,
+          logo: o.querySelector('svg')?.getAttribute('aria-label'),
+          base: o.querySelector('.ouv-base')?.textContent,
+        };
+      });
+      expect(ouverture).toEqual({
+        cache: 'true',
+        couche: '9999',
+        position: 'fixed',
+        passer: 'Passer',
+        mot: 'Oravelis.fr',
+        logo: 'Logo Oravelis.fr',
+        base: "Votre pension d'invalidité, enfin sous contrôle.",
+      });
+      // The initials of the three words spell the accent part of the wordmark.
+      const initiales = await page.$$eval('#ql-ouverture .ouv-mots b', (b) => b.map((x) => x.textContent).join(''));
+      expect(initiales.toLowerCase()).toBe('lis');
+
+      await page.click('#ql-ouverture button');
+      expect(await page.$eval('#ql-ouverture', (o) => getComputedStyle(o).pointerEvents)).toBe('none');
+      await page.waitForFunction(() => !document.getElementById('ql-ouverture'), null, { timeout: 1500 });
+      // The application renders underneath.
+      await page.waitForFunction(() => (document.getElementById('root')?.childElementCount ?? 0) > 0);
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('closes by itself after its sequence, and Escape skips it too', async () => {
+    const page = await ouvrir();
+    try {
+      await page.waitForSelector('#ql-ouverture');
+      const t0 = Date.now();
+      await page.waitForFunction(() => !document.getElementById('ql-ouverture'), null, { timeout: 9000 });
+      const duree = Date.now() - t0;
+      expect(duree).toBeGreaterThan(5500);
+      expect(duree).toBeLessThan(8000);
+
+      await page.evaluate(() => window.__ouverture?.());
+      await page.waitForSelector('#ql-ouverture');
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.getElementById('ql-ouverture'), null, { timeout: 1500 });
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('replaces the playing opening when the developer hook is called', async () => {
+    const page = await ouvrir();
+    try {
+      await page.waitForSelector('#ql-ouverture');
+      await page.evaluate(() => {
+        (window as unknown as { premiere: Element | null }).premiere = document.getElementById('ql-ouverture');
+        window.__ouverture?.();
+      });
+      await page.waitForFunction(() => {
+        const o = document.getElementById('ql-ouverture');
+        return o && o !== (window as unknown as { premiere: Element | null }).premiere;
+      });
+      expect(await page.$$eval('[id="ql-ouverture"]', (l) => l.length)).toBe(1);
+      // The first overlay's pending timers do not touch the new one.
+      await page.waitForTimeout(700);
+      expect(await overlayPresent(page)).toBe(true);
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('has no serious or critical accessibility violation, during and after the opening', async () => {
+    const page = await ouvrir();
+    try {
+      await page.waitForSelector('#ql-ouverture');
+      await page.waitForTimeout(4200);
+      expect(await violationsGraves(page)).toEqual([]);
+      await page.click('#ql-ouverture button');
+      await page.waitForFunction(() => !document.getElementById('ql-ouverture'));
+      expect(await violationsGraves(page)).toEqual([]);
+    } finally {
+      await page.context().close();
+    }
+  });
+});
+
+describe('reduced motion', () => {
+  it('stops every animation and lets the opening go after half a second', async () => {
+    const page = await ouvrir({ reducedMotion: 'reduce' });
+    try {
+      await page.waitForSelector('#ql-ouverture');
+      const etat = await page.evaluate(() => ({
+        halo: getComputedStyle(document.body, '::before').animationName,
+        enCours: document.getAnimations().filter((a) => a.playState === 'running').length,
+      }));
+      expect(etat.halo).toBe('none');
+      expect(etat.enCours).toBe(0);
+      await page.waitForFunction(() => !document.getElementById('ql-ouverture'), null, { timeout: 1600 });
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('stops the page animations under the class "noanim"', async () => {
+    const page = await ouvrir({}, () => {
+      document.addEventListener('DOMContentLoaded', () => document.documentElement.classList.add('noanim'));
+    });
+    try {
+      await page.waitForSelector('#ql-ouverture');
+      const etat = await page.evaluate(() => ({
+        halo: getComputedStyle(document.body, '::before').animationName,
+        tuile: getComputedStyle(document.querySelector('#ql-ouverture .ouv-tuile')!).animationName,
+        opacite: getComputedStyle(document.querySelector('#ql-ouverture .ouv-mot')!).opacity,
+      }));
+      // Without its animation every piece stands in its final place.
+      expect(etat).toEqual({ halo: 'none', tuile: 'none', opacite: '1' });
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('animates the background discs otherwise', async () => {
+    const page = await ouvrir();
+    try {
+      expect(await page.evaluate(() => getComputedStyle(document.body, '::before').animationName)).toBe('derive-halo1');
+    } finally {
+      await page.context().close();
+    }
+  });
+});
+
+describe('interface zoom at start', () => {
+  it.each([
+    ['1.25', '1.25'],
+    ['1.5', '1.5'],
+    ['1.3', ''],
+    [null, ''],
+  ])('a stored level %s gives the CSS zoom %j and the key is left as it was', async (stocke, zoom) => {
+    const contexte = await navigateur.newContext({ viewport: { width: 1100, height: 720 } });
+    const p = await contexte.newPage();
+    try {
+      await p.addInitScript((v) => {
+        if (v != null) localStorage.setItem('vor:zoom-interface', v);
+      }, stocke);
+      await p.goto(urlBase() + '/');
+      await p.waitForSelector('#ql-ouverture');
+      const etat = await p.evaluate(() => ({
+        zoom: document.documentElement.style.getPropertyValue('zoom'),
+        cle: localStorage.getItem('vor:zoom-interface'),
+      }));
+      expect(etat).toEqual({ zoom, cle: stocke });
+    } finally {
+      await contexte.close();
+    }
+  });
+});
