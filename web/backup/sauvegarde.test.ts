@@ -20,7 +20,7 @@ const enc = new TextEncoder();
 const F = '/home/u/Cloud/Sauvegardes';
 
 function dossierDe(id: string, nom: string, prenom = '', extra: Record<string, unknown> = {}) {
-  return { id, libelle: `${prenom} ${nom}`.trim(), profil: { nom, prenom }, journal: [], ...extra };
+  return { id, libelle: `${prenom} ${nom}`.trim(), profil: { nom, prenom }, journal: [] as unknown[], ...extra };
 }
 
 let coquille: CoquilleFactice;

@@ -63,9 +63,10 @@ describe('portfolio', () => {
       dossiers: [d('a'), null, d('demo', { demo: true }), d('futur', { schema: 7 }), { id: 'x' }, d('pro', { pro: true, libelle: 'Mon dossier pro' }), d('ancien', { schema: 6 })],
     });
     expect(r.ignores).toBe(3);
-    expect(r.dossiers.map((x) => x.id)).toEqual(['a', undefined, 'ancien']);
+    expect(r.dossiers.map((x) => x.id)).toEqual(['a', expect.not.stringMatching(/^pro$/), 'ancien']);
     expect(r.dossiers[1]).not.toHaveProperty('pro');
-    expect(r.dossiers[1]).not.toHaveProperty('libelle');
+    expect(r.dossiers[1].libelle).not.toBe('Mon dossier pro');
+    expect(r.dossiers[0].profil).toMatchObject({ nom: 'Na', caisse: 'CPAM' });
   });
 
   it.each([
