@@ -105,9 +105,13 @@ std::string clean_file_name(std::string_view nom) {
             c = '_';
     }
     std::string t = rogner(m);
-    std::size_t k = 0;
-    while (k < t.size() && t[k] == '.') ++k;
-    t = rogner(std::string_view(t).substr(k));
+    // Dots and spaces are removed alternately until the name starts with neither: a single
+    // pass would turn ". .." into "..".
+    while (!t.empty() && t.front() == '.') {
+        std::size_t k = 0;
+        while (k < t.size() && t[k] == '.') ++k;
+        t = rogner(std::string_view(t).substr(k));
+    }
     if (t.empty()) return "document";
     return t;
 }
@@ -263,15 +267,18 @@ bool memes_chemins(const fs::path& a, const fs::path& b) {
 
 Resultat<void> creer_dossiers(const fs::path& p) {
     if (p.empty()) return Rien{};
-    if (est_dossier(p)) return Rien{};
-    fs::path parent = p.parent_path();
-    if (!parent.empty() && parent != p && !est_dossier(parent)) {
-        auto r = creer_dossiers(parent);
-        if (!r) return r;
-    }
     if (::mkdir(p.c_str(), 0700) == 0) return Rien{};
     int e = errno;
     if (e == EEXIST && est_dossier(p)) return Rien{};
+    if (e == ENOENT) {
+        fs::path parent = p.parent_path();
+        if (!parent.empty() && parent != p) {
+            if (auto r = creer_dossiers(parent); !r) return r;
+            if (::mkdir(p.c_str(), 0700) == 0) return Rien{};
+            e = errno;
+            if (e == EEXIST && est_dossier(p)) return Rien{};
+        }
+    }
     return erreur_os(e);
 }
 
