@@ -1,0 +1,28 @@
+// Interface kit: the shell's small shared widgets and form controls.
+export {
+  versionApp,
+  logoMarque,
+  logoPourMarque,
+  couleursStatut,
+  orangeAccent,
+  styleIntro,
+  paletteAvatar,
+  couleurAvatar,
+  badgeDemo,
+  couleursDrapeau,
+  niveauDrapeau,
+  cleMarque,
+  classeMarque,
+  texteDepuis,
+  type CouleurAvatar,
+  type MotsDrapeau,
+} from './constantes';
+export { useEchap } from './useEchap';
+export { TexteGras, partiesGras } from './TexteGras';
+export { PastilleSauvegarde, type EtatSauvegarde } from './PastilleSauvegarde';
+export { BarreHaut, type Barre } from './BarreHaut';
+export { Champ, Interrupteur, ChoixCivilite, CIVILITES } from './formulaires';
+export { CarteChiffre, JaugeBarre, CarteRepliable } from './affichage';
+export { ChoixMoisAnnee } from './ChoixMoisAnnee';
+export { DefileurOnglets } from './DefileurOnglets';
+export { GlypheDrapeau, BoutonDrapeau, FiltreDrapeau } from './drapeaux';
