@@ -68,6 +68,13 @@ const SIG_FIN = 0x06054b50;
 const SIG_FIN64_LOCALISATEUR = 0x07064b50;
 const FLAG_UTF8 = 0x0800;
 const DATE_1980 = 33;
+// "Made by" a Unix host, ZIP 2.0, with the entries marked as ordinary files
+// readable by everyone (rw-r--r--). Info-ZIP's unzip converts the names of an
+// archive made on an MS-DOS host (0x0014) from the OEM code page even when they
+// are flagged UTF-8, which garbles accented names on extraction; and on a Unix
+// host it takes the external attributes as the file mode, so they must be set.
+const FAIT_PAR = 0x0314;
+const ATTRIBUTS_EXTERNES = 0o100644 << 16;
 
 const encodeur = new TextEncoder();
 const decodeur = new TextDecoder('utf-8');
@@ -107,7 +114,7 @@ export function ecrireZip(entrees: readonly EntreeZip[]): Uint8Array {
   const debutAnnuaire = p;
   entrees.forEach((e, i) => {
     vue.setUint32(p, SIG_CENTRAL, true);
-    vue.setUint16(p + 4, 20, true);
+    vue.setUint16(p + 4, FAIT_PAR, true);
     vue.setUint16(p + 6, 20, true);
     vue.setUint16(p + 8, FLAG_UTF8, true);
     vue.setUint16(p + 10, 0, true);
@@ -117,7 +124,8 @@ export function ecrireZip(entrees: readonly EntreeZip[]): Uint8Array {
     vue.setUint32(p + 20, e.octets.length, true);
     vue.setUint32(p + 24, e.octets.length, true);
     vue.setUint16(p + 28, noms[i].length, true);
-    // extra, comment, disk, internal and external attributes: all zero
+    // extra, comment, disk and internal attributes: zero
+    vue.setUint32(p + 38, ATTRIBUTS_EXTERNES >>> 0, true);
     vue.setUint32(p + 42, decalages[i], true);
     sortie.set(noms[i], p + 46);
     p += 46 + noms[i].length;
