@@ -271,7 +271,9 @@ export async function ecrireFichier(
 ): Promise<boolean> {
   if (!estBureau()) return false;
   try {
-    const corps = enOctets(octets) ?? Uint8Array.from(octets as ArrayLike<number>);
+    const corps = enOctets(octets);
+    // Never write a file made of something else than its bytes (an empty or wrapped-around copy).
+    if (!corps) throw 'les données à écrire ne sont pas une suite d’octets';
     await invoke('ecrire_fichier', corps, { headers: { 'x-vor-chemin': encodeURIComponent(chemin) } });
     return true;
   } catch (e) {

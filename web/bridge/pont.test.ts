@@ -226,6 +226,13 @@ describe('inside the desktop shell', () => {
       expect(boites()[0].message).toBe("Impossible d'ouvrir le dossier des documents.\n\nAucun dossier");
     });
 
+    it('a whole file is never written from something that is not bytes', async () => {
+      expect(await pont.ecrireFichier('/x', [1, 300] as any)).toBe(false);
+      expect(await pont.ecrireFichier('/x', { taille: 3 } as any, true)).toBe(false);
+      expect(commandes()).toEqual([]);
+      expect(boites().length).toBe(1);
+    });
+
     it('a silent whole-file write shows nothing', async () => {
       reponses.ecrire_fichier = echoue('refus');
       expect(await pont.ecrireFichier('/x', [1], true)).toBe(false);
