@@ -7,3 +7,4 @@ export * from './format';
 export * from './sources';
 export * from './dossier';
 export * from './regimes';
+export * from './moteur';

@@ -1,0 +1,1035 @@
+/**
+ * Calculation engine: what counts toward the pension's personal earnings
+ * ceiling, and how the counted income stands against that ceiling, for a
+ * calendar year, for the twelve months ending with the current month, and for
+ * the year-end projection; plus the ceiling and pension estimates. Pure
+ * functions of (journal, profile[, year]); no state, no storage. Every entry
+ * point takes an optional last argument `maintenant` (default: now) so that
+ * "today" can be fixed by the caller.
+ *
+ * Rules (the ones the interface states to the user, and the ones decided here):
+ *
+ * Amounts
+ * - Every amount is turned into whole cents once (noise below a millionth
+ *   removed first) and every sum, proration and comparison is done on integers;
+ *   results are handed back in euros. A status therefore never flips on
+ *   floating-point noise: 7 000,00 counted against 10 000,00 is exactly 70 %
+ *   ("ok").
+ * - Percentages are counted ÷ ceiling × 100 from those cents, unrounded.
+ *
+ * Statuses
+ * - "depassement" strictly above 100 % of the ceiling, "alerte" strictly above
+ *   90 %, "vigilance" strictly above 70 %, otherwise "ok"; "plafondInconnu"
+ *   when no ceiling above 0 applies.
+ *
+ * What counts (per entry, `compterEcriture`)
+ * - The `compte` column of the sources table decides; "autre" counts when its
+ *   `autreCompte` is set; an unknown key does not count.
+ * - General regime (and every regime other than "ieg"), sub-choices (an
+ *   absent sub-choice takes the entry form's default):
+ *   chomage counts unless `chomagePostDirozuvare` is false (default: counts);
+ *   ij_prev counts unless `prevContrat` is "individuel" or `postAttribution`
+ *   is false; ijss and maintien count unless `postAttribution` is false;
+ *   fonciers, capital and rente_viag count only when `activiteProfessionnelle`
+ *   is true. `ijssVersement` (direct or subrogated) is shown to the user but no
+ *   rule ties it to the count, so it changes nothing here.
+ * - "ieg": no sub-choice is offered, so they are ignored and the table's
+ *   column decides.
+ * - A claimed entry (`reclame` true) leaves the count; an entry merely marked
+ *   at risk still counts.
+ * - Self-employed activity: the turnover counts after the allowance rate of the
+ *   entry's `regime` (else the regime of the profile's activity of that alias,
+ *   else "Services (BIC)"); under "Réel / autre" the profit is entered and no
+ *   allowance applies. For a pension of salaried origin (`pensionOrigine`
+ *   "salarie", also when empty) outside "ieg" the result is then increased by
+ *   25 %, under "Réel / autre" too. One rounding to the cent, half up, per
+ *   entry.
+ * - Gross amounts are counted as entered, negative corrections included; an
+ *   unreadable gross amount counts 0.
+ * - An entry without `annee` belongs to the current year (normalisation gives
+ *   stored entries their year once, so this only concerns unnormalised input).
+ *   An entry whose month is not an integer 0-11 belongs to no month and is left
+ *   out of every month, year and window.
+ *
+ * Invalidity periods
+ * - With situation periods, a month lies inside invalidity when a period
+ *   covering it has a category other than "Sans invalidité" (among covering
+ *   periods the one that started last wins). A missing or unreadable start
+ *   counts as the current month, a missing end as open. A month covered by a
+ *   pause, in a gap between periods or after the last closed period is outside
+ *   invalidity. A month before every period is inside invalidity when it is at
+ *   or after the recognition date `dateReco`, outside otherwise.
+ * - Without periods: months before the month of `dateReco` are outside
+ *   invalidity; without a readable `dateReco` every month is inside.
+ * - Income of a month outside invalidity is not counted (it still reaches the
+ *   net amounts) and no ceiling applies to that month.
+ * - Category of a month: that of the covering period (a period without a known
+ *   category is "CAT 1"); otherwise, inside invalidity, the profile's `cat`;
+ *   nothing in a gap.
+ *
+ * Ceiling of a month (yearly value)
+ * - `plafondParPeriode`: the situation periods carry at least two different
+ *   ceilings above 0. Then a month takes the ceiling of its period when it has
+ *   one. (A single ceiling copied into a period does not freeze it: the
+ *   profile's history still applies, so a later revaluation is seen.)
+ * - Otherwise the ceiling history: each record of `plafonds` applies from its
+ *   `dateEffet` month, else from January of its `annee`; the profile's own
+ *   `smc` applies from the month of `smcEffet`, else from January of the
+ *   profile's `annee`, and wins over a record of the same start. A month takes
+ *   the last value that started at or before it; a month before every start
+ *   takes the earliest value (the nearest known one). A ceiling without any
+ *   date (no `smcEffet`, no readable `annee`) cannot be placed in time: it is
+ *   not used and `datationPlafond` answers "nonDatable".
+ * - `plafondsDates`: `smcEffet` or some record's `dateEffet` reads as a month.
+ *
+ * Sub-periods and proration (`parPeriode`)
+ * - Over a year or a rolling window, consecutive months with the same ceiling
+ *   and the same invalidity state form a sub-period. When there is more than
+ *   one, `parPeriode` is true and each sub-period is judged against its own
+ *   ceiling prorated to its length: ceiling × months ÷ 12, rounded to the cent.
+ *   A change of category alone changes nothing.
+ * - With sub-periods: `seuil` is the sum of the prorated ceilings; `statut` the
+ *   most severe status of the sub-periods that have a ceiling; `pct` the
+ *   highest percentage among them (so the dial and the status agree);
+ *   `depassement` the sum of each sub-period's overrun. A sub-period outside
+ *   invalidity has ceiling 0, nothing counted and status "ok" (`hors` true).
+ * - Without: `seuil` is the yearly ceiling, `depassement` the counted total
+ *   above it.
+ *
+ * Overrun and reduction
+ * - `reduction` is always in euros PER MONTH, the unit `retenueSurPension`
+ *   expects beside the monthly pension: general regime, half the yearly
+ *   overrun brought to the month (overrun ÷ 24); "ieg", the whole overrun cut
+ *   from the pension (overrun ÷ 12). Rounded to the cent. It is not capped at
+ *   the pension: `retenueSurPension` does that (total suspension, never
+ *   beyond).
+ *
+ * Rolling window (`bilanGlissant`)
+ * - The twelve months ending with the current month. `courbe` has one point
+ *   per month from the earliest entry (or the window start, if earlier) to the
+ *   later of the current month and the latest entry (hypothetical entries
+ *   included), within 50 years back and 10 years ahead; each point is the
+ *   counted total of the twelve months ending there, its percentage against the
+ *   prorated ceilings of those twelve months, and `seuilAn`, the yearly
+ *   ceiling in force in that month (absent when none).
+ *
+ * Projection (`statutDossier`, current year)
+ * - `moisRemplis`: months of the year with at least one entry. With 1 to 11
+ *   filled months, `projete` is the counted total ÷ filled months × 12 (the
+ *   pace of the filled months); otherwise the counted total. It is judged
+ *   against the year's `seuil`; `depProjete` is the projected amount above it,
+ *   0 without a ceiling; `reduction` follows from `depProjete`.
+ *
+ * Estimates
+ * - `estimerSmc`: general regime, the salary kept between the annual minimum
+ *   wage and 1.5 × the annual social-security ceiling of the current year (the
+ *   bounds the ceiling tip states); "ieg", 100 % of the last salary. 0 when no
+ *   salary above 0 is given.
+ * - `estimerPension`: rate by category (general regime: CAT 1 30 %, CAT 2 and
+ *   CAT 3 50 %; "ieg": CAT 1 40 %, CAT 2 and CAT 3 50 %) of the base, capped at
+ *   the social-security ceiling outside "ieg", ÷ 12, to the cent. 0 for an
+ *   unknown category or no base.
+ * - `pensionAttendue`: for each month of the year inside invalidity, the rate
+ *   of its category × the base in force that year ÷ 12 (the base: the
+ *   period's `smab` when the ceiling is per period, else the `smab` of the
+ *   ceiling record in force that month, else the profile's `smab`; capped at that year's
+ *   social-security ceiling outside "ieg"); `mensActuel` is the typed monthly
+ *   pension for the current year, null otherwise or when not typed.
+ *
+ * Regimes
+ * - Only "regime-general" and "ieg" have rules of their own; every other id,
+ *   and an empty one, is computed with the general regime's rules.
+ */
+
+import { parseMontant, versCentimes } from './format';
+import { baremeDe, smicAnnuel, tauxAbattement, REGIME_ACTIVITE_DEFAUT } from './reference';
+import { REGIME_IEG, statutCentimes, type Statut } from './regimes';
+import { sourceDe, sourcesRevenus, CLE_AUTRE, LABEL_AUTRE, ICONE_AUTRE } from './sources';
+import type { Ecriture, PeriodeSituation, Profil } from './types';
+
+// ---------------------------------------------------------------- results
+
+export interface ResultatEcriture {
+  compte: boolean;
+  comptePourCPAM: number;
+  label: string;
+  icon: string;
+  horsDirozuvare: boolean;
+  horsPeriode?: { debut: string; fin: string | null };
+}
+
+export interface SousPeriode {
+  moisDebut: number;
+  moisFin: number;
+  debutIdx: number;
+  finIdx: number;
+  plafond: number;
+  cumul: number;
+  pct: number;
+  statut: Statut;
+  hors?: boolean;
+}
+
+export interface LigneMois {
+  mois: number;
+  compte: number;
+  poche: number;
+  cumul: number;
+}
+
+export interface LigneSource {
+  icon: string;
+  label: string;
+  activite: string;
+  couleur: string;
+  compte: number;
+  poche: number;
+}
+
+export interface BilanAnnuel {
+  annee: number;
+  totalCompte: number;
+  totalPoche: number;
+  seuil: number;
+  pct: number;
+  statut: Statut;
+  depassement: number;
+  reduction: number;
+  parPeriode: boolean;
+  periodes: SousPeriode[];
+  rows: LigneMois[];
+  parSource: Record<string, LigneSource>;
+}
+
+export interface PointCourbe {
+  finIdx: number;
+  total: number;
+  pct: number;
+  seuilAn?: number;
+}
+
+export interface BilanGlissant {
+  total: number;
+  poche: number;
+  seuil: number;
+  pct: number;
+  statut: Statut;
+  depassement: number;
+  reduction: number;
+  parPeriode: boolean;
+  periodes: SousPeriode[];
+  debutIdx: number;
+  finIdx: number;
+  courbe: PointCourbe[];
+}
+
+export interface StatutDossier {
+  annee: number;
+  seuil: number;
+  totalCompte: number;
+  pct: number;
+  statut: Statut;
+  moisRemplis: number;
+  projete: number;
+  pctProj: number;
+  statutProj: Statut;
+  depProjete: number;
+  reduction: number;
+}
+
+type ProfilLu = Partial<Profil> | null | undefined;
+type Objet = Record<string, unknown>;
+
+function estObjet(v: unknown): v is Objet {
+  return typeof v === 'object' && v !== null && !Array.isArray(v);
+}
+
+// ---------------------------------------------------------------- months
+
+/** Month index (year × 12 + month 0-11) of a text starting YYYY-MM; null when unreadable. */
+export function indexMois(texte: unknown): number | null {
+  if (typeof texte !== 'string') return null;
+  const m = /^(\d{4})-(\d{2})/.exec(texte);
+  if (!m) return null;
+  const a = Number(m[1]);
+  const mo = Number(m[2]);
+  if (!(a > 0) || mo < 1 || mo > 12) return null;
+  return a * 12 + mo - 1;
+}
+
+export function texteMois(idx: number): string {
+  const a = Math.floor(idx / 12);
+  return String(a).padStart(4, '0') + '-' + String(idx - a * 12 + 1).padStart(2, '0');
+}
+
+export function indexCourant(maintenant: Date = new Date()): number {
+  return maintenant.getFullYear() * 12 + maintenant.getMonth();
+}
+
+function entier(v: unknown): number | null {
+  const n = typeof v === 'number' ? v : typeof v === 'string' && v.trim() !== '' ? Number(v) : NaN;
+  return Number.isInteger(n) ? n : null;
+}
+
+function anneeValide(v: unknown): number | null {
+  const n = entier(v);
+  return n !== null && n > 0 && n < 10000 ? n : null;
+}
+
+/** Month index of an entry, or null when its month is not 0-11. */
+function indexEcriture(e: Objet, anneeDefaut: number): number | null {
+  const mo = entier(e.mois);
+  if (mo === null || mo < 0 || mo > 11) return null;
+  const a = e.annee === undefined || e.annee === null || e.annee === '' ? anneeDefaut : anneeValide(e.annee);
+  if (a === null) return null;
+  return a * 12 + mo;
+}
+
+function centimesDe(v: unknown): number {
+  const n = typeof v === 'number' ? v : parseMontant(v);
+  return Number.isFinite(n) ? versCentimes(n) : 0;
+}
+
+// ---------------------------------------------------------------- profile context
+
+const SANS_INVALIDITE = 'Sans invalidité';
+const CATEGORIES = ['CAT 1', 'CAT 2', 'CAT 3', SANS_INVALIDITE];
+
+interface PeriodeLue {
+  debut: number;
+  fin: number | null;
+  debutTexte: string;
+  finTexte: string | null;
+  cat: string;
+  smcC: number;
+  smabC: number;
+}
+
+interface Etape {
+  debut: number;
+  valeurC: number;
+  smabC: number;
+}
+
+interface EtatMois {
+  hors: boolean;
+  horsPeriode?: { debut: string; fin: string | null };
+  cat?: string;
+  periode?: PeriodeLue;
+}
+
+interface Contexte {
+  profil: Objet;
+  ieg: boolean;
+  majoration: boolean;
+  maintenant: Date;
+  anneeCourante: number;
+  idxCourant: number;
+  periodes: PeriodeLue[];
+  recoIdx: number | null;
+  parPeriode: boolean;
+  etapes: Etape[];
+  activites: Objet[];
+  catProfil: string;
+}
+
+function categorie(v: unknown): string {
+  return typeof v === 'string' && CATEGORIES.includes(v) ? v : 'CAT 1';
+}
+
+function lirePeriodes(liste: unknown, idxCourant: number): PeriodeLue[] {
+  if (!Array.isArray(liste)) return [];
+  const out: PeriodeLue[] = [];
+  for (const p of liste) {
+    if (!estObjet(p)) continue;
+    const debut = indexMois(p.debut) ?? idxCourant;
+    const fin = p.fin == null || p.fin === '' ? null : indexMois(p.fin);
+    out.push({
+      debut,
+      fin,
+      debutTexte: typeof p.debut === 'string' && indexMois(p.debut) !== null ? p.debut.slice(0, 7) : texteMois(debut),
+      finTexte: fin === null ? null : texteMois(fin),
+      cat: categorie(p.cat),
+      smcC: centimesDe(p.smc),
+      smabC: centimesDe(p.smab),
+    });
+  }
+  return out.sort((a, b) => a.debut - b.debut);
+}
+
+function detecterParPeriode(periodes: PeriodeLue[]): boolean {
+  const valeurs = new Set<number>();
+  for (const p of periodes) if (p.cat !== SANS_INVALIDITE && p.smcC > 0) valeurs.add(p.smcC);
+  return valeurs.size >= 2;
+}
+
+function lireEtapes(p: Objet): Etape[] {
+  const etapes: Etape[] = [];
+  const hist = Array.isArray(p.plafonds) ? p.plafonds : [];
+  for (const r of hist) {
+    if (!estObjet(r)) continue;
+    const v = centimesDe(r.smc);
+    if (!(v > 0)) continue;
+    const idxDate = indexMois(r.dateEffet);
+    const a = anneeValide(r.annee);
+    const debut = idxDate ?? (a !== null ? a * 12 : null);
+    if (debut === null) continue;
+    etapes.push({ debut, valeurC: v, smabC: centimesDe(r.smab) });
+  }
+  const courant = debutPlafondCourant(p);
+  const vc = centimesDe(p.smc);
+  if (courant !== null && vc > 0) etapes.push({ debut: courant, valeurC: vc, smabC: centimesDe(p.smab) });
+  // Stable sort keeps the profile's own value after a record of the same start.
+  return etapes.sort((x, y) => x.debut - y.debut);
+}
+
+function debutPlafondCourant(p: Objet): number | null {
+  const e = indexMois(p.smcEffet);
+  if (e !== null) return e;
+  const a = anneeValide(p.annee);
+  return a !== null ? a * 12 : null;
+}
+
+function contexte(profil: ProfilLu, maintenant: Date): Contexte {
+  const p: Objet = estObjet(profil) ? profil : {};
+  const idxCourant = indexCourant(maintenant);
+  const periodes = lirePeriodes(p.situationPeriodes, idxCourant);
+  const ieg = p.regimeSocial === REGIME_IEG;
+  const origine = typeof p.pensionOrigine === 'string' ? p.pensionOrigine : '';
+  return {
+    profil: p,
+    ieg,
+    majoration: !ieg && (origine === 'salarie' || origine === ''),
+    maintenant,
+    anneeCourante: maintenant.getFullYear(),
+    idxCourant,
+    periodes,
+    recoIdx: indexMois(p.dateReco),
+    parPeriode: detecterParPeriode(periodes),
+    etapes: lireEtapes(p),
+    activites: Array.isArray(p.activites) ? p.activites.filter(estObjet) : [],
+    catProfil: typeof p.cat === 'string' && CATEGORIES.includes(p.cat) ? p.cat : 'CAT 1',
+  };
+}
+
+function etatMois(ctx: Contexte, idx: number): EtatMois {
+  const ps = ctx.periodes;
+  if (ps.length === 0) {
+    if (ctx.recoIdx !== null && idx < ctx.recoIdx) {
+      return { hors: true, horsPeriode: { debut: '', fin: texteMois(ctx.recoIdx - 1) } };
+    }
+    return { hors: false, cat: ctx.catProfil };
+  }
+  let couvrante: PeriodeLue | undefined;
+  for (const p of ps) {
+    if (p.debut <= idx && (p.fin === null || idx <= p.fin)) {
+      if (!couvrante || p.debut >= couvrante.debut) couvrante = p;
+    }
+  }
+  if (couvrante) {
+    if (couvrante.cat === SANS_INVALIDITE) {
+      return {
+        hors: true,
+        cat: SANS_INVALIDITE,
+        periode: couvrante,
+        horsPeriode: { debut: couvrante.debutTexte, fin: couvrante.finTexte },
+      };
+    }
+    return { hors: false, cat: couvrante.cat, periode: couvrante };
+  }
+  // Not covered: before every period, in a gap, or after the last closed one.
+  let finAvant: number | null = null;
+  let debutApres: number | null = null;
+  for (const p of ps) {
+    if (p.fin !== null && p.fin < idx && (finAvant === null || p.fin > finAvant)) finAvant = p.fin;
+    if (p.debut > idx && (debutApres === null || p.debut < debutApres)) debutApres = p.debut;
+  }
+  const fin = debutApres !== null ? texteMois(debutApres - 1) : null;
+  if (finAvant === null) {
+    if (ctx.recoIdx !== null && idx >= ctx.recoIdx) return { hors: false, cat: ctx.catProfil };
+    return { hors: true, horsPeriode: { debut: '', fin } };
+  }
+  return { hors: true, horsPeriode: { debut: texteMois(finAvant + 1), fin } };
+}
+
+function etapeAu(ctx: Contexte, idx: number): Etape | null {
+  const e = ctx.etapes;
+  if (e.length === 0) return null;
+  let trouvee: Etape = e[0];
+  for (const x of e) {
+    if (x.debut <= idx) trouvee = x;
+    else break;
+  }
+  return trouvee;
+}
+
+/** Yearly ceiling in cents in force in a month inside invalidity (0 when none). */
+function plafondMoisC(ctx: Contexte, idx: number, etat: EtatMois): number {
+  if (etat.hors) return 0;
+  if (ctx.parPeriode && etat.periode && etat.periode.smcC > 0) return etat.periode.smcC;
+  return etapeAu(ctx, idx)?.valeurC ?? 0;
+}
+
+// ---------------------------------------------------------------- counting
+
+interface Sous {
+  chomagePostDirozuvare?: unknown;
+  prevContrat?: unknown;
+  postAttribution?: unknown;
+  activiteProfessionnelle?: unknown;
+  autreCompte?: unknown;
+}
+
+function compteParRegles(cle: string, sous: Sous, ieg: boolean): boolean {
+  if (cle === CLE_AUTRE) return Boolean(sous.autreCompte);
+  const src = sourceDe(cle);
+  if (!src) return false;
+  if (ieg) return src.compte;
+  switch (cle) {
+    case 'chomage':
+      return sous.chomagePostDirozuvare !== false;
+    case 'ij_prev':
+      return sous.prevContrat !== 'individuel' && sous.postAttribution !== false;
+    case 'ijss':
+    case 'maintien':
+      return sous.postAttribution !== false;
+    case 'fonciers':
+    case 'capital':
+    case 'rente_viag':
+      return sous.activiteProfessionnelle === true;
+    default:
+      return src.compte;
+  }
+}
+
+function regimeActiviteDe(e: Objet, ctx: Contexte): string {
+  if (typeof e.regime === 'string' && e.regime in tauxAbattement) return e.regime;
+  if (typeof e.activite === 'string' && e.activite) {
+    const a = ctx.activites.find((x) => x.alias === e.activite);
+    if (a && typeof a.regime === 'string' && a.regime in tauxAbattement) return a.regime;
+  }
+  return REGIME_ACTIVITE_DEFAUT;
+}
+
+/** Counted cents of an activity turnover: after the allowance, then × 1.25 when due. */
+function centimesActivite(brutC: number, regime: string, majoration: boolean): number {
+  const garde = 100 - Math.round(tauxAbattement[regime] * 100);
+  const coef = majoration ? 125 : 100;
+  const x = brutC * garde * coef;
+  return Math.sign(x) * Math.round(Math.abs(x) / 10000);
+}
+
+function libelleEcriture(e: Objet): { label: string; icon: string } {
+  const cle = typeof e.sourceKey === 'string' ? e.sourceKey : '';
+  if (cle === CLE_AUTRE) {
+    const l = typeof e.autreLabel === 'string' && e.autreLabel.trim() ? e.autreLabel.trim() : LABEL_AUTRE;
+    return { label: l, icon: ICONE_AUTRE };
+  }
+  const src = sourceDe(cle);
+  if (src) return { label: src.label, icon: src.icon };
+  return { label: cle || LABEL_AUTRE, icon: '❔' };
+}
+
+interface Compte {
+  res: ResultatEcriture;
+  c: number;
+  idx: number | null;
+}
+
+function compter(e: unknown, ctx: Contexte): Compte {
+  if (!estObjet(e)) {
+    return {
+      res: { compte: false, comptePourCPAM: 0, label: LABEL_AUTRE, icon: '❔', horsDirozuvare: false },
+      c: 0,
+      idx: null,
+    };
+  }
+  const { label, icon } = libelleEcriture(e);
+  const idx = indexEcriture(e, ctx.anneeCourante);
+  const etat = idx === null ? { hors: false } : etatMois(ctx, idx);
+  if (etat.hors) {
+    const res: ResultatEcriture = { compte: false, comptePourCPAM: 0, label, icon, horsDirozuvare: true };
+    if (etat.horsPeriode) res.horsPeriode = etat.horsPeriode;
+    return { res, c: 0, idx };
+  }
+  const cle = typeof e.sourceKey === 'string' ? e.sourceKey : '';
+  const compte = e.reclame !== true && compteParRegles(cle, e as Sous, ctx.ieg);
+  let c = 0;
+  if (compte) {
+    const brutC = centimesDe(e.montantBrut !== undefined ? e.montantBrut : e.montant);
+    c = cle === 'activite' ? centimesActivite(brutC, regimeActiviteDe(e, ctx), ctx.majoration) : brutC;
+  }
+  return { res: { compte, comptePourCPAM: c / 100, label, icon, horsDirozuvare: false }, c, idx };
+}
+
+export function compterEcriture(
+  ecriture: Partial<Ecriture> | unknown,
+  profil: ProfilLu,
+  maintenant: Date = new Date(),
+): ResultatEcriture {
+  return compter(ecriture, contexte(profil, maintenant)).res;
+}
+
+/** Cents reaching the pocket: the net amount when a finite number above 0, else the gross. */
+function centimesPoche(e: Objet): number {
+  const netBrut = e.montantNet !== undefined ? e.montantNet : e.net;
+  const net = typeof netBrut === 'number' ? netBrut : parseMontant(netBrut);
+  if (Number.isFinite(net) && net > 0) return versCentimes(net);
+  return centimesDe(e.montantBrut !== undefined ? e.montantBrut : e.montant);
+}
+
+export function valeurComptee(
+  _ecriture: unknown,
+  res: ResultatEcriture,
+): { valeur: number | undefined; manque: false } {
+  return { valeur: res.compte ? res.comptePourCPAM : undefined, manque: false };
+}
+
+export function sommesAnnee(
+  ecritures: readonly unknown[] | null | undefined,
+  profil: ProfilLu,
+  maintenant: Date = new Date(),
+): { gauche: number; droite: number } {
+  const ctx = contexte(profil, maintenant);
+  let g = 0;
+  let d = 0;
+  for (const e of Array.isArray(ecritures) ? ecritures : []) {
+    if (!estObjet(e)) continue;
+    g += compter(e, ctx).c;
+    d += centimesPoche(e);
+  }
+  return { gauche: g / 100, droite: d / 100 };
+}
+
+// ---------------------------------------------------------------- windows
+
+const GRAVITE: Record<Statut, number> = { plafondInconnu: -1, ok: 0, vigilance: 1, alerte: 2, depassement: 3 };
+
+interface Evaluation {
+  seuilC: number;
+  totalC: number;
+  pct: number;
+  statut: Statut;
+  depassementC: number;
+  parPeriode: boolean;
+  periodes: SousPeriode[];
+}
+
+function pourcentage(cumulC: number, seuilC: number): number {
+  return seuilC > 0 ? (cumulC / seuilC) * 100 : 0;
+}
+
+/** Judges consecutive months (absolute indexes `debut`..) against their ceilings. */
+function evaluer(debut: number, compteC: number[], plafondC: number[], hors: boolean[]): Evaluation {
+  const n = compteC.length;
+  let totalC = 0;
+  for (let i = 0; i < n; i++) totalC += compteC[i];
+  const runs: { a: number; b: number }[] = [];
+  for (let i = 0; i < n; i++) {
+    const dernier = runs[runs.length - 1];
+    if (dernier && plafondC[i] === plafondC[dernier.b] && hors[i] === hors[dernier.b]) dernier.b = i;
+    else runs.push({ a: i, b: i });
+  }
+  if (runs.length <= 1) {
+    const seuilC = n > 0 ? plafondC[0] : 0;
+    return {
+      seuilC,
+      totalC,
+      pct: pourcentage(totalC, seuilC),
+      statut: statutCentimes(totalC, seuilC),
+      depassementC: seuilC > 0 ? Math.max(0, totalC - seuilC) : 0,
+      parPeriode: false,
+      periodes: [],
+    };
+  }
+  const periodes: SousPeriode[] = [];
+  let seuilC = 0;
+  let depassementC = 0;
+  let pire: Statut | null = null;
+  let pctMax = 0;
+  for (const r of runs) {
+    const mois = r.b - r.a + 1;
+    const pl = Math.round((plafondC[r.a] * mois) / 12);
+    let cumul = 0;
+    for (let i = r.a; i <= r.b; i++) cumul += compteC[i];
+    const estHors = hors[r.a];
+    const statut: Statut = estHors ? 'ok' : statutCentimes(cumul, pl);
+    const pct = pourcentage(cumul, pl);
+    const sp: SousPeriode = {
+      moisDebut: (debut + r.a) % 12,
+      moisFin: (debut + r.b) % 12,
+      debutIdx: debut + r.a,
+      finIdx: debut + r.b,
+      plafond: pl / 100,
+      cumul: cumul / 100,
+      pct,
+      statut,
+    };
+    if (estHors) sp.hors = true;
+    periodes.push(sp);
+    seuilC += pl;
+    if (pl > 0) {
+      depassementC += Math.max(0, cumul - pl);
+      if (pire === null || GRAVITE[statut] > GRAVITE[pire]) pire = statut;
+      if (pct > pctMax) pctMax = pct;
+    }
+  }
+  return {
+    seuilC,
+    totalC,
+    pct: pire === null ? 0 : pctMax,
+    statut: pire ?? 'plafondInconnu',
+    depassementC,
+    parPeriode: true,
+    periodes,
+  };
+}
+
+function reductionMensuelle(depassementC: number, ctx: Contexte): number {
+  if (!(depassementC > 0)) return 0;
+  return Math.round(depassementC / (ctx.ieg ? 12 : 24)) / 100;
+}
+
+interface Mois {
+  compteC: number[];
+  pocheC: number[];
+  plafondC: number[];
+  hors: boolean[];
+}
+
+function tableMois(ctx: Contexte, debut: number, n: number): Mois {
+  const m: Mois = {
+    compteC: new Array<number>(n).fill(0),
+    pocheC: new Array<number>(n).fill(0),
+    plafondC: new Array<number>(n),
+    hors: new Array<boolean>(n),
+  };
+  for (let i = 0; i < n; i++) {
+    const etat = etatMois(ctx, debut + i);
+    m.hors[i] = etat.hors;
+    m.plafondC[i] = plafondMoisC(ctx, debut + i, etat);
+  }
+  return m;
+}
+
+// ---------------------------------------------------------------- year
+
+export function bilanAnnuel(
+  journal: readonly unknown[] | null | undefined,
+  profil: ProfilLu,
+  annee: number,
+  maintenant: Date = new Date(),
+): BilanAnnuel {
+  const ctx = contexte(profil, maintenant);
+  const y = anneeValide(annee) ?? ctx.anneeCourante;
+  const debut = y * 12;
+  const m = tableMois(ctx, debut, 12);
+  const parSource: Record<string, LigneSource> = {};
+  for (const e of Array.isArray(journal) ? journal : []) {
+    if (!estObjet(e)) continue;
+    const { res, c, idx } = compter(e, ctx);
+    if (idx === null || idx < debut || idx >= debut + 12) continue;
+    const poche = centimesPoche(e);
+    m.compteC[idx - debut] += c;
+    m.pocheC[idx - debut] += poche;
+    const activite = e.sourceKey === 'activite' && typeof e.activite === 'string' ? e.activite : '';
+    const cle =
+      e.sourceKey === CLE_AUTRE ? 'autre:' + res.label : String(e.sourceKey ?? '') + (activite ? '|' + activite : '');
+    let ligne = parSource[cle];
+    if (!ligne) {
+      ligne = parSource[cle] = {
+        icon: res.icon,
+        label: res.label,
+        activite,
+        couleur: typeof e.couleur === 'string' ? e.couleur : '',
+        compte: 0,
+        poche: 0,
+      };
+    }
+    ligne.compte += c;
+    ligne.poche += poche;
+  }
+  for (const l of Object.values(parSource)) {
+    l.compte /= 100;
+    l.poche /= 100;
+  }
+  const ev = evaluer(debut, m.compteC, m.plafondC, m.hors);
+  const rows: LigneMois[] = [];
+  let cumul = 0;
+  let pocheTotal = 0;
+  for (let i = 0; i < 12; i++) {
+    cumul += m.compteC[i];
+    pocheTotal += m.pocheC[i];
+    rows.push({ mois: i, compte: m.compteC[i] / 100, poche: m.pocheC[i] / 100, cumul: cumul / 100 });
+  }
+  return {
+    annee: y,
+    totalCompte: ev.totalC / 100,
+    totalPoche: pocheTotal / 100,
+    seuil: ev.seuilC / 100,
+    pct: ev.pct,
+    statut: ev.statut,
+    depassement: ev.depassementC / 100,
+    reduction: reductionMensuelle(ev.depassementC, ctx),
+    parPeriode: ev.parPeriode,
+    periodes: ev.periodes,
+    rows,
+    parSource,
+  };
+}
+
+// ---------------------------------------------------------------- rolling window
+
+export function bilanGlissant(
+  journal: readonly unknown[] | null | undefined,
+  profil: ProfilLu,
+  maintenant: Date = new Date(),
+): BilanGlissant {
+  const ctx = contexte(profil, maintenant);
+  const finIdx = ctx.idxCourant;
+  const debutIdx = finIdx - 11;
+  const bas = finIdx - 600;
+  const haut = finIdx + 120;
+
+  const comptes: { idx: number; c: number; poche: number }[] = [];
+  let premier = debutIdx;
+  let dernier = finIdx;
+  for (const e of Array.isArray(journal) ? journal : []) {
+    if (!estObjet(e)) continue;
+    const { c, idx } = compter(e, ctx);
+    if (idx === null || idx < bas || idx > haut) continue;
+    comptes.push({ idx, c, poche: centimesPoche(e) });
+    if (idx < premier) premier = idx;
+    if (idx > dernier) dernier = idx;
+  }
+  // Months from 11 before the first point to the last point.
+  const origine = premier - 11;
+  const n = dernier - origine + 1;
+  const m = tableMois(ctx, origine, n);
+  for (const x of comptes) {
+    m.compteC[x.idx - origine] += x.c;
+    m.pocheC[x.idx - origine] += x.poche;
+  }
+
+  const w = debutIdx - origine;
+  const ev = evaluer(debutIdx, m.compteC.slice(w, w + 12), m.plafondC.slice(w, w + 12), m.hors.slice(w, w + 12));
+  let pocheC = 0;
+  for (let i = w; i < w + 12; i++) pocheC += m.pocheC[i];
+
+  // Running sums for the curve.
+  const courbe: PointCourbe[] = [];
+  let somme = 0;
+  let sommePlafond = 0;
+  for (let i = 0; i < n; i++) {
+    somme += m.compteC[i];
+    sommePlafond += m.plafondC[i];
+    if (i >= 12) {
+      somme -= m.compteC[i - 12];
+      sommePlafond -= m.plafondC[i - 12];
+    }
+    const f = origine + i;
+    if (f < premier) continue;
+    const plafondFenetreC = Math.round(sommePlafond / 12);
+    const point: PointCourbe = { finIdx: f, total: somme / 100, pct: pourcentage(somme, plafondFenetreC) };
+    if (m.plafondC[i] > 0) point.seuilAn = m.plafondC[i] / 100;
+    courbe.push(point);
+  }
+
+  return {
+    total: ev.totalC / 100,
+    poche: pocheC / 100,
+    seuil: ev.seuilC / 100,
+    pct: ev.pct,
+    statut: ev.statut,
+    depassement: ev.depassementC / 100,
+    reduction: reductionMensuelle(ev.depassementC, ctx),
+    parPeriode: ev.parPeriode,
+    periodes: ev.periodes,
+    debutIdx,
+    finIdx,
+    courbe,
+  };
+}
+
+// ---------------------------------------------------------------- current year and projection
+
+export function statutDossier(
+  journal: readonly unknown[] | null | undefined,
+  profil: ProfilLu,
+  maintenant: Date = new Date(),
+): StatutDossier {
+  const ctx = contexte(profil, maintenant);
+  const annee = ctx.anneeCourante;
+  const b = bilanAnnuel(journal, profil, annee, maintenant);
+  const remplis = new Set<number>();
+  for (const e of Array.isArray(journal) ? journal : []) {
+    if (!estObjet(e)) continue;
+    const idx = indexEcriture(e, annee);
+    if (idx !== null && Math.floor(idx / 12) === annee) remplis.add(idx % 12);
+  }
+  const moisRemplis = remplis.size;
+  const totalC = versCentimes(b.totalCompte);
+  const seuilC = versCentimes(b.seuil);
+  const projeteC = moisRemplis >= 1 && moisRemplis <= 11 ? Math.round((totalC * 12) / moisRemplis) : totalC;
+  const depC = seuilC > 0 ? Math.max(0, projeteC - seuilC) : 0;
+  return {
+    annee,
+    seuil: b.seuil,
+    totalCompte: b.totalCompte,
+    pct: b.pct,
+    statut: b.statut,
+    moisRemplis,
+    projete: projeteC / 100,
+    pctProj: pourcentage(projeteC, seuilC),
+    statutProj: statutCentimes(projeteC, seuilC),
+    depProjete: depC / 100,
+    reduction: reductionMensuelle(depC, ctx),
+  };
+}
+
+// ---------------------------------------------------------------- periods and ceilings
+
+export function moisHorsDirozuvare(profil: ProfilLu, annee: number, mois: number, maintenant: Date = new Date()): boolean {
+  const a = anneeValide(annee);
+  const mo = entier(mois);
+  if (a === null || mo === null || mo < 0 || mo > 11) return false;
+  return etatMois(contexte(profil, maintenant), a * 12 + mo).hors;
+}
+
+export function categorieAuMois(
+  profil: ProfilLu,
+  annee: number,
+  mois: number,
+  maintenant: Date = new Date(),
+): string | undefined {
+  const a = anneeValide(annee);
+  const mo = entier(mois);
+  if (a === null || mo === null || mo < 0 || mo > 11) return undefined;
+  return etatMois(contexte(profil, maintenant), a * 12 + mo).cat;
+}
+
+export function plafondsDates(profil: ProfilLu): boolean {
+  const p: Objet = estObjet(profil) ? profil : {};
+  if (indexMois(p.smcEffet) !== null) return true;
+  const hist = Array.isArray(p.plafonds) ? p.plafonds : [];
+  return hist.some((r) => estObjet(r) && indexMois(r.dateEffet) !== null);
+}
+
+export function plafondParPeriode(profil: ProfilLu): boolean {
+  const p: Objet = estObjet(profil) ? profil : {};
+  return detecterParPeriode(lirePeriodes(p.situationPeriodes, indexCourant()));
+}
+
+/** "nonDatable", "date", "annee" or "absent" (no ceiling entered). */
+export function datationPlafond(profil: ProfilLu, _annee?: number): 'nonDatable' | 'date' | 'annee' | 'absent' {
+  const p: Objet = estObjet(profil) ? profil : {};
+  if (centimesDe(p.smc) > 0 && debutPlafondCourant(p) === null) return 'nonDatable';
+  if (plafondsDates(p)) return 'date';
+  if (lireEtapes(p).length > 0) return 'annee';
+  return 'absent';
+}
+
+export function situationA(
+  periodes: readonly PeriodeSituation[] | null | undefined,
+  profil: ProfilLu,
+  maintenant: Date = new Date(),
+): { cat: string; smc: string; smab: string } {
+  const p: Objet = estObjet(profil) ? profil : {};
+  const txt = (v: unknown) => (typeof v === 'string' ? v : '');
+  const liste = Array.isArray(periodes) ? periodes.filter(estObjet) : [];
+  const profilCat = typeof p.cat === 'string' ? p.cat : '';
+  if (liste.length === 0) return { cat: profilCat, smc: txt(p.smc), smab: txt(p.smab) };
+  const now = indexCourant(maintenant);
+  const lues = liste.map((x) => ({ x, debut: indexMois(x.debut) ?? now, fin: x.fin == null || x.fin === '' ? null : indexMois(x.fin) }));
+  let choisie = lues.filter((l) => l.debut <= now && (l.fin === null || now <= l.fin)).sort((a, b) => b.debut - a.debut)[0];
+  if (!choisie) choisie = lues.filter((l) => l.debut <= now).sort((a, b) => b.debut - a.debut)[0];
+  if (!choisie) choisie = [...lues].sort((a, b) => b.debut - a.debut)[0];
+  const x = choisie.x;
+  return {
+    cat: categorie(x.cat),
+    smc: txt(x.smc).trim() ? txt(x.smc) : txt(p.smc),
+    smab: txt(x.smab).trim() ? txt(x.smab) : txt(p.smab),
+  };
+}
+
+// ---------------------------------------------------------------- estimates
+
+const TAUX_GENERAL: Record<string, number> = { 'CAT 1': 0.3, 'CAT 2': 0.5, 'CAT 3': 0.5 };
+const TAUX_IEG: Record<string, number> = { 'CAT 1': 0.4, 'CAT 2': 0.5, 'CAT 3': 0.5 };
+
+export function tauxPension(cat: unknown, ieg: boolean): number {
+  const t = (ieg ? TAUX_IEG : TAUX_GENERAL)[typeof cat === 'string' ? cat : ''];
+  return t ?? 0;
+}
+
+export function estimerSmc(
+  profil: ProfilLu,
+  salaire: unknown,
+  maintenant: Date = new Date(),
+): { est: number; smicAn: number; plafondHaut: number } {
+  const ctx = contexte(profil, maintenant);
+  const annee = ctx.anneeCourante;
+  const smicAn = smicAnnuel(annee);
+  const plafondHaut = Math.round(baremeDe(annee).pass * 1.5 * 100) / 100;
+  const s = parseMontant(salaire);
+  if (!(Number.isFinite(s) && s > 0)) return { est: 0, smicAn, plafondHaut };
+  const sC = versCentimes(s);
+  const estC = ctx.ieg ? sC : Math.min(Math.max(sC, versCentimes(smicAn)), versCentimes(plafondHaut));
+  return { est: estC / 100, smicAn, plafondHaut };
+}
+
+export function estimerPension(
+  profil: ProfilLu,
+  base: unknown,
+  maintenant: Date = new Date(),
+): { mens: number; taux: number; pass: number } {
+  const ctx = contexte(profil, maintenant);
+  const pass = baremeDe(ctx.anneeCourante).pass;
+  const taux = tauxPension(ctx.profil.cat, ctx.ieg);
+  const b = parseMontant(base);
+  if (!(Number.isFinite(b) && b > 0) || taux === 0) return { mens: 0, taux, pass };
+  const baseC = ctx.ieg ? versCentimes(b) : Math.min(versCentimes(b), versCentimes(pass));
+  return { mens: Math.round((baseC * taux) / 12) / 100, taux, pass };
+}
+
+export function pensionAttendue(
+  profil: ProfilLu,
+  annee: number,
+  maintenant: Date = new Date(),
+): { annuel: number; mensActuel: number | null; multiCat: boolean } {
+  const ctx = contexte(profil, maintenant);
+  const y = anneeValide(annee) ?? ctx.anneeCourante;
+  const smabProfilC = centimesDe(ctx.profil.smab);
+  const passC = versCentimes(baremeDe(y).pass);
+  const cats = new Set<string>();
+  let totalC = 0;
+  for (let mo = 0; mo < 12; mo++) {
+    const idx = y * 12 + mo;
+    const etat = etatMois(ctx, idx);
+    if (etat.hors || !etat.cat) continue;
+    cats.add(etat.cat);
+    let baseC = 0;
+    if (ctx.parPeriode && etat.periode && etat.periode.smabC > 0) baseC = etat.periode.smabC;
+    else {
+      const etape = etapeAu(ctx, idx);
+      baseC = etape && etape.smabC > 0 ? etape.smabC : smabProfilC;
+    }
+    if (!ctx.ieg) baseC = Math.min(baseC, passC);
+    totalC += (baseC * tauxPension(etat.cat, ctx.ieg)) / 12;
+  }
+  const pm = parseMontant(ctx.profil.pensionMensuelle);
+  const mensActuel = y === ctx.anneeCourante && Number.isFinite(pm) && pm > 0 ? pm : null;
+  return { annuel: Math.round(totalC) / 100, mensActuel, multiCat: cats.size > 1 };
+}
+
+// ---------------------------------------------------------------- sources offered
+
+export function sourcesProposees(profil: ProfilLu): string[] {
+  const ieg = estObjet(profil) && profil.regimeSocial === REGIME_IEG;
+  return sourcesRevenus.map((s) => s.cle).filter((cle) => cle !== 'complement_ieg' || ieg);
+}
+
+export function sourceComptee(cle: string, profil: ProfilLu, sous: Sous | null | undefined): boolean {
+  const ieg = estObjet(profil) && profil.regimeSocial === REGIME_IEG;
+  return compteParRegles(cle, estObjet(sous) ? sous : {}, ieg);
+}
