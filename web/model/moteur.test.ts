@@ -470,7 +470,7 @@ describe('property: the yearly total is the sum of the counted entries', () => {
   it('holds for random journals and profiles', () => {
     fc.assert(
       fc.property(fc.array(entreeArb, { maxLength: 40 }), profilArb, fc.constantFrom(2024, 2025, 2026, 2027), (journal, champs, annee) => {
-        const p = nouveauProfil({ annee: 2025, ...champs } as Partial<Profil>);
+        const p = nouveauProfil({ annee: 2025, ...champs } as unknown as Partial<Profil>);
         const b = bilanAnnuel(journal, p, annee, JUIN_2026);
         const duMois = journal.filter((x) => (x.annee ?? 2026) === annee && x.mois >= 0 && x.mois <= 11);
         let attenduC = 0;
