@@ -219,8 +219,13 @@ export function chargerDossiers(): Chargement {
   const illisibles: string[] = [];
   for (const id of bac.ids) {
     const { etat, dossier } = lireDossier(id);
-    if (etat === 'ok') dossiers.push(preparer(dossier));
-    else if (etat === 'erreur') illisibles.push(id);
+    if (etat === 'ok') {
+      try {
+        dossiers.push(preparer(dossier));
+      } catch {
+        illisibles.push(id);
+      }
+    } else if (etat === 'erreur') illisibles.push(id);
   }
   let actif: number | null = null;
   const i = bac.actifId === null ? -1 : dossiers.findIndex((d) => d.id === bac.actifId);
