@@ -103,6 +103,18 @@ describe('importerDossierComplet', () => {
     expect(messagePiecesBibliotheque(r)).toContain('1 document est arrivé abîmé');
   });
 
+  it('matches documents sharing a name to their own manifest entries, in order', async () => {
+    const docs = [
+      { nom: 'a..b.pdf', octets: enc.encode('premier') },
+      { nom: 'a_b.pdf', octets: enc.encode('second, plus long') },
+      { nom: 'c.pdf', octets: enc.encode('c') },
+    ];
+    const r = await importerDossierComplet(fichierDe(zipDossierComplet(d1, docs, '1')));
+    expect(r.piecesAbimees).toEqual([]);
+    expect(r.piecesManquantes).toEqual([]);
+    expect(r.documents.map((d) => dec.decode(d.octets))).toEqual(['premier', 'second, plus long', 'c']);
+  });
+
   it('refuses a file above 200 MB without reading it, and passes reading errors through', async () => {
     const enorme = { size: LIMITE_OCTETS + 1, arrayBuffer: vi.fn() } as unknown as Blob;
     await expect(importerDossierComplet(enorme)).rejects.toThrow('Fichier trop volumineux (plus de 200 Mo).');

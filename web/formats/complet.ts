@@ -8,6 +8,7 @@ import {
   horodatage,
   idFichier,
   lireDossierComplet,
+  nomFichierPropre,
   nomPersonne,
   verifierPiece,
   zipDossierComplet,
@@ -116,18 +117,23 @@ export interface DossierImporte {
  */
 export function verifierDocumentsArchive(manifeste: Manifeste, documents: readonly DocumentArchive[]) {
   const fiches = Array.isArray(manifeste.documents) ? manifeste.documents : [];
-  const parNom = new Map<string, Partial<FicheDocument>>();
-  for (const f of fiches) if (f && typeof f.nom === 'string' && !parNom.has(f.nom)) parNom.set(f.nom, f);
+  // Several documents may share a name inside the archive (names are cut and
+  // cleaned): each name keeps its entries in order, matched one by one.
+  const parNom = new Map<string, Partial<FicheDocument>[]>();
+  for (const f of fiches) {
+    if (!f || typeof f.nom !== 'string') continue;
+    const cle = nomFichierPropre(f.nom);
+    parNom.set(cle, [...(parNom.get(cle) ?? []), f]);
+  }
   const gardes: DocumentArchive[] = [];
   const piecesAbimees: PieceAbimee[] = [];
-  const vus = new Set<string>();
   for (const d of documents) {
-    vus.add(d.nom);
-    const etat = verifierPiece(parNom.get(d.nom), d.octets);
+    const file = parNom.get(d.nom);
+    const etat = verifierPiece(file?.shift(), d.octets);
     if (etat === 'taille' || etat === 'empreinte') piecesAbimees.push({ nom: d.nom, cause: etat });
     else gardes.push(d);
   }
-  const piecesManquantes = [...parNom.keys()].filter((n) => !vus.has(n));
+  const piecesManquantes = [...parNom.values()].flat().map((f) => f.nom as string);
   return { documents: gardes, piecesManquantes, piecesAbimees };
 }
 
