@@ -6,7 +6,11 @@ export const CLE_DOSSIER_SAUVEGARDE = 'quillane:dossier-sauvegarde';
 export const CLE_DERNIERE_SAUVEGARDE = 'vor:derniere-sauvegarde';
 
 /** The backup folder's path, or null (also on a storage error). */
-export function dossierSauvegarde(): string | null {
+export function dossierSauvegarde(): string | null;
+/** Stores a non-empty path; anything else removes the setting. Errors are ignored. */
+export function dossierSauvegarde(valeur: string | null | undefined): void;
+export function dossierSauvegarde(...args: unknown[]): string | null | void {
+  if (args.length > 0) return definirDossierSauvegarde(args[0] as string | null | undefined);
   try {
     const v = localStorage.getItem(CLE_DOSSIER_SAUVEGARDE);
     return v ? v : null;

@@ -101,6 +101,10 @@ describe('names and folder setting', () => {
     expect(dossierSauvegarde()).toBe('/home/u/Nouveau');
     definirDossierSauvegarde('');
     expect(localStorage.getItem(CLE_DOSSIER_SAUVEGARDE)).toBeNull();
+    dossierSauvegarde('/home/u/Autre');
+    expect(dossierSauvegarde()).toBe('/home/u/Autre');
+    dossierSauvegarde(null);
+    expect(dossierSauvegarde()).toBeNull();
   });
 });
 
