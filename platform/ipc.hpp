@@ -1,0 +1,34 @@
+// One command sent by the page over the IPC channel, and its one reply.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace vor {
+
+struct RequeteCommande {
+    std::string nom;
+    bool brut = false;   // true: `corps` holds raw bytes; false: a JSON text (empty = null)
+    std::string corps;
+    std::map<std::string, std::string> entetes;  // names in lower case
+};
+
+struct ReponseCommande {
+    bool succes = true;
+    std::string corps;    // JSON text, or raw bytes when `octets`
+    bool octets = false;  // a byte result sent raw
+    int statut = 200;
+
+    static ReponseCommande json(std::string texte) { return {true, std::move(texte), false, 200}; }
+    static ReponseCommande brut(std::string octets) { return {true, std::move(octets), true, 200}; }
+    static ReponseCommande echec(const std::string& texte_json, int statut = 400) {
+        return {false, texte_json, false, statut};
+    }
+};
+
+// Answers a command of the application, or nullopt when the name is not one.
+using GestionnaireCommandes = std::function<std::optional<ReponseCommande>(const RequeteCommande&)>;
+
+}  // namespace vor

@@ -1,0 +1,95 @@
+// Page script of the desktop shell, injected at the start of every page it hosts.
+// It defines window.__ORAVELIS_IPC__: invoke() sends a command as a POST to the
+// IPC scheme and resolves with its JSON result (a Uint8Array for byte results),
+// or rejects with the error text; ecouter() subscribes to the shell's events.
+(() => {
+  'use strict';
+  if (Object.prototype.hasOwnProperty.call(window, '__ORAVELIS_IPC__')) return;
+  const ADRESSE = 'ipc://localhost/';
+  const ecouteurs = new Map();
+
+  async function lireReponse(reponse) {
+    const type = reponse.headers.get('Content-Type') || '';
+    if (type.startsWith('application/octet-stream')) {
+      const octets = new Uint8Array(await reponse.arrayBuffer());
+      if (reponse.ok) return octets;
+      throw new TextDecoder().decode(octets);
+    }
+    const texte = await reponse.text();
+    let valeur;
+    try {
+      valeur = texte === '' ? null : JSON.parse(texte);
+    } catch (_) {
+      valeur = texte;
+    }
+    if (reponse.ok) return valeur;
+    throw typeof valeur === 'string' ? valeur : String(texte);
+  }
+
+  async function invoke(commande, args, options) {
+    const entetes = {};
+    let corps;
+    if (args instanceof ArrayBuffer || ArrayBuffer.isView(args)) {
+      corps = args;
+      entetes['Content-Type'] = 'application/octet-stream';
+    } else {
+      corps = JSON.stringify(args === undefined ? {} : args);
+      entetes['Content-Type'] = 'application/json';
+    }
+    if (options && options.headers) {
+      for (const [cle, valeur] of Object.entries(options.headers)) entetes[cle] = String(valeur);
+    }
+    let reponse;
+    try {
+      reponse = await fetch(ADRESSE + encodeURIComponent(String(commande)), {
+        method: 'POST',
+        body: corps,
+        headers: entetes,
+        cache: 'no-store',
+      });
+    } catch (e) {
+      throw 'Canal de commandes indisponible : ' + String(e && e.message ? e.message : e);
+    }
+    return lireReponse(reponse);
+  }
+
+  async function ecouter(evenement, rappel) {
+    const nom = String(evenement);
+    let liste = ecouteurs.get(nom);
+    const premier = !liste;
+    if (!liste) {
+      liste = new Set();
+      ecouteurs.set(nom, liste);
+    }
+    const entree = { rappel };
+    liste.add(entree);
+    if (premier) await invoke('plugin:event|listen', { event: nom });
+    return () => {
+      const l = ecouteurs.get(nom);
+      if (!l || !l.delete(entree)) return;
+      if (l.size === 0) {
+        ecouteurs.delete(nom);
+        invoke('plugin:event|unlisten', { event: nom }).catch(() => {});
+      }
+    };
+  }
+
+  // Called by the shell to deliver one of its events.
+  function recevoir(evenement, charge) {
+    const liste = ecouteurs.get(evenement);
+    if (!liste) return;
+    for (const { rappel } of Array.from(liste)) {
+      try {
+        const r = rappel(charge);
+        if (r && typeof r.catch === 'function') r.catch((e) => console.error(e));
+      } catch (e) {
+        console.error(e);
+      }
+    }
+  }
+
+  const canal = { invoke, ecouter };
+  Object.defineProperty(canal, '__recevoir', { value: recevoir });
+  Object.freeze(canal);
+  Object.defineProperty(window, '__ORAVELIS_IPC__', { value: canal, writable: false, configurable: false });
+})();

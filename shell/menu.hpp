@@ -1,0 +1,20 @@
+// The window's native menu bar and what its items do.
+#pragma once
+
+#include <string>
+
+#include "platform/application.hpp"
+#include "shell/dispatcher.hpp"
+
+namespace vor {
+
+// Builds and installs the menu; keeps the Édition handles in `env`.
+Resultat<void> setup_application(Application& app, EnvironnementCommandes& env);
+
+// Effect of a custom item, by id; unknown ids do nothing.
+void on_menu_event(Application& app, const std::string& id);
+
+// The page script run for an item, or empty when the item runs none.
+std::string script_menu(const std::string& id);
+
+}  // namespace vor

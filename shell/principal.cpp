@@ -1,0 +1,105 @@
+// Process entry: registers the shell's services in their fixed order, builds the
+// application context on a thread of its own and runs the event loop.
+#include <glib.h>
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "context/contexte.hpp"
+#include "platform/application.hpp"
+#include "platform/gio_services.hpp"
+#include "shell/dispatcher.hpp"
+#include "shell/menu.hpp"
+
+namespace vor {
+
+namespace {
+
+constexpr std::size_t kPileContexte = 8 * 1024 * 1024;
+
+struct TravailContexte {
+    std::unique_ptr<ContexteApplication> contexte;
+    std::string erreur;
+};
+
+ContexteApplication build_context_thread_body() { return build_application_context(interface_embarquee()); }
+
+void* corps_fil(void* p) {
+    auto* t = static_cast<TravailContexte*>(p);
+    try {
+        t->contexte = std::make_unique<ContexteApplication>(build_context_thread_body());
+    } catch (const std::exception& e) {
+        t->erreur = e.what();
+    } catch (...) {
+        t->erreur = "erreur inconnue";
+    }
+    return nullptr;
+}
+
+[[noreturn]] void echec_contexte(const std::string& message) {
+    std::fprintf(stderr, "Oravelis : impossible de construire le contexte de l'application : %s\n", message.c_str());
+    std::exit(101);
+}
+
+ContexteApplication construire_sur_fil() {
+    TravailContexte travail;
+    pthread_attr_t attr;
+    if (pthread_attr_init(&attr) != 0) echec_contexte("attributs du fil indisponibles");
+    if (pthread_attr_setstacksize(&attr, kPileContexte) != 0) echec_contexte("pile de 8 Mio refusée");
+    pthread_t fil;
+    int r = pthread_create(&fil, &attr, corps_fil, &travail);
+    pthread_attr_destroy(&attr);
+    if (r != 0) echec_contexte(std::string("fil non démarré : ") + std::strerror(r));
+    pthread_join(fil, nullptr);
+    if (!travail.contexte) echec_contexte(travail.erreur);
+    return std::move(*travail.contexte);
+}
+
+void on_second_instance(Application& app, const std::vector<std::string>&, const std::string&) {
+    Fenetre* f = app.fenetre("main");
+    if (!f) return;
+    f->deminimiser();
+    f->montrer();
+    f->donner_focus();
+}
+
+}  // namespace
+
+int run_application(bool automatisation) {
+    Application app(automatisation);
+    ServicesGio services;
+    static EnvironnementCommandes env;
+    env.services = &services;
+
+    app.enregistrer_instance_unique(on_second_instance);
+    app.enregistrer_service_dialogues();
+    app.enregistrer_service_fichiers();
+    app.enregistrer_service_ouvreur();
+    app.installer_gestionnaire([](const RequeteCommande& r) { return command_dispatcher(r, env); });
+    app.installer_crochet([](Application& a) { return setup_application(a, env); });
+
+    ContexteApplication contexte = construire_sur_fil();
+    return app.executer(std::move(contexte));
+}
+
+}  // namespace vor
+
+int main(int argc, char** argv) {
+    bool automatisation = false;
+#ifdef ORAVELIS_AUTOMATION
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--automation") == 0) automatisation = true;
+#else
+    (void)argc;
+    (void)argv;
+    // No remote inspector in the release build, whatever the environment says.
+    g_unsetenv("WEBKIT_INSPECTOR_SERVER");
+    g_unsetenv("WEBKIT_INSPECTOR_HTTP_SERVER");
+#endif
+    return vor::run_application(automatisation);
+}

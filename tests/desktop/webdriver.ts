@@ -1,0 +1,195 @@
+// A small WebDriver client for the desktop tests: starts Debian's WebKitWebDriver
+// on a free port, opens a session on the application (test build, started with
+// --automation) in an isolated home folder, and talks to it over plain HTTP.
+import { spawn, type ChildProcess } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const ici = path.dirname(fileURLToPath(import.meta.url));
+export const racineDepot = path.resolve(ici, '../..');
+
+/** The application binary under test: ORAVELIS_BINAIRE, else build/Oravelis. */
+export function binaireApplication(): string {
+  return process.env.ORAVELIS_BINAIRE ?? path.join(racineDepot, 'build', 'Oravelis');
+}
+
+export async function portLibre(): Promise<number> {
+  return new Promise((resoudre, rejeter) => {
+    const s = net.createServer();
+    s.unref();
+    s.on('error', rejeter);
+    s.listen(0, '127.0.0.1', () => {
+      const adresse = s.address();
+      const port = typeof adresse === 'object' && adresse ? adresse.port : 0;
+      s.close(() => resoudre(port));
+    });
+  });
+}
+
+export const attendre = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+/** Polls `condition` until it gives a truthy value or `delai` ms pass. */
+export async function jusqua<T>(condition: () => Promise<T> | T, delai = 15_000, pas = 100): Promise<T> {
+  const fin = Date.now() + delai;
+  let derniere: unknown;
+  for (;;) {
+    try {
+      const v = await condition();
+      if (v) return v;
+    } catch (e) {
+      derniere = e;
+    }
+    if (Date.now() > fin) throw new Error(`Délai dépassé${derniere ? ` : ${String(derniere)}` : ''}`);
+    await attendre(pas);
+  }
+}
+
+/** An isolated home with its XDG folders, for one or more launches of the application. */
+export interface Isolement {
+  racine: string;
+  env: Record<string, string>;
+  nettoyer(): void;
+}
+
+export function isoler(): Isolement {
+  const racine = fs.mkdtempSync(path.join(os.tmpdir(), 'vor-bureau-'));
+  const env: Record<string, string> = {
+    HOME: racine,
+    XDG_DATA_HOME: path.join(racine, '.local', 'share'),
+    XDG_CONFIG_HOME: path.join(racine, '.config'),
+    XDG_CACHE_HOME: path.join(racine, '.cache'),
+    XDG_STATE_HOME: path.join(racine, '.local', 'state'),
+  };
+  for (const d of Object.values(env)) fs.mkdirSync(d, { recursive: true });
+  fs.mkdirSync(path.join(racine, 'Documents'), { recursive: true });
+  return { racine, env, nettoyer: () => fs.rmSync(racine, { recursive: true, force: true }) };
+}
+
+export interface OptionsSession {
+  isolement: Isolement;
+  binaire?: string;
+  args?: string[];
+}
+
+export class SessionBureau {
+  constructor(
+    readonly pilote: ChildProcess,
+    readonly base: string,
+    readonly id: string,
+    readonly journal: () => string,
+  ) {}
+
+  async requete<T = unknown>(methode: string, chemin: string, corps?: unknown): Promise<T> {
+    const r = await fetch(`${this.base}/session/${this.id}${chemin}`, {
+      method: methode,
+      headers: corps === undefined ? undefined : { 'Content-Type': 'application/json' },
+      body: corps === undefined ? undefined : JSON.stringify(corps),
+    });
+    const texte = await r.text();
+    const donnees = texte ? JSON.parse(texte) : {};
+    if (!r.ok) {
+      const v = donnees.value ?? {};
+      throw new Error(`WebDriver ${methode} ${chemin} : ${v.error ?? r.status} ${v.message ?? ''}`);
+    }
+    return donnees.value as T;
+  }
+
+  /** Runs a script in the page (the body of a function; `arguments` holds `args`). */
+  executer<T = unknown>(script: string, args: unknown[] = []): Promise<T> {
+    return this.requete<T>('POST', '/execute/sync', { script, args });
+  }
+
+  /** Runs an async function body in the page and resolves with its result; a
+   * rejection comes back as { rejet: value }. */
+  async executerAsync<T = unknown>(corps: string, args: unknown[] = []): Promise<T> {
+    const script = `const fin = arguments[arguments.length - 1];
+      (async (...args) => { ${corps} })(...Array.prototype.slice.call(arguments, 0, -1))
+        .then((v) => fin({ ok: v === undefined ? null : v }), (e) => fin({ rejet: e === undefined ? null : (e instanceof Error ? 'Error: ' + e.message : e) }));`;
+    const r = await this.requete<{ ok?: T; rejet?: unknown }>('POST', '/execute/async', { script, args });
+    if (r && 'rejet' in r) throw new RejetPage(r.rejet);
+    return r.ok as T;
+  }
+
+  /** Calls window.__ORAVELIS_IPC__.invoke in the page; bytes (Uint8Array) come back as number lists. */
+  invoke<T = unknown>(commande: string, args?: unknown, options?: unknown): Promise<T> {
+    return this.executerAsync<T>(
+      `const [c, a, o] = args;
+       const r = await window.__ORAVELIS_IPC__.invoke(c, a === null ? undefined : a, o === null ? undefined : o);
+       return r instanceof Uint8Array ? { octets: Array.from(r) } : r;`,
+      [commande, args ?? null, options ?? null],
+    );
+  }
+
+  titre(): Promise<string> {
+    return this.requete<string>('GET', '/title');
+  }
+
+  url(): Promise<string> {
+    return this.requete<string>('GET', '/url');
+  }
+
+  async fermer(): Promise<void> {
+    try {
+      await fetch(`${this.base}/session/${this.id}`, { method: 'DELETE' });
+    } catch {
+      /* the application may be gone already */
+    }
+    await arreterPilote(this.pilote);
+  }
+}
+
+export class RejetPage extends Error {
+  constructor(readonly valeur: unknown) {
+    super(`Rejet dans la page : ${JSON.stringify(valeur)}`);
+  }
+}
+
+async function arreterPilote(p: ChildProcess): Promise<void> {
+  if (p.exitCode !== null || p.signalCode !== null) return;
+  const fini = new Promise<void>((r) => p.once('exit', () => r()));
+  p.kill('SIGTERM');
+  await Promise.race([fini, attendre(3000)]);
+  if (p.exitCode === null && p.signalCode === null) p.kill('SIGKILL');
+}
+
+/** Starts WebKitWebDriver and opens a session on the application. */
+export async function ouvrirSession(options: OptionsSession): Promise<SessionBureau> {
+  const port = await portLibre();
+  let journal = '';
+  const pilote = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+    env: { ...process.env, ...options.isolement.env },
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  pilote.stdout?.on('data', (d) => (journal += String(d)));
+  pilote.stderr?.on('data', (d) => (journal += String(d)));
+  const base = `http://127.0.0.1:${port}`;
+  try {
+    await jusqua(async () => (await fetch(`${base}/status`)).ok, 10_000);
+    const r = await fetch(`${base}/session`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json' },
+      body: JSON.stringify({
+        capabilities: {
+          alwaysMatch: {
+            'webkitgtk:browserOptions': {
+              binary: options.binaire ?? binaireApplication(),
+              args: ['--automation', ...(options.args ?? [])],
+            },
+          },
+        },
+      }),
+    });
+    const donnees = await r.json();
+    if (!r.ok) throw new Error(`Session refusée : ${JSON.stringify(donnees)}\n${journal}`);
+    const session = new SessionBureau(pilote, base, donnees.value.sessionId, () => journal);
+    // The page is ours and its shell script has run.
+    await jusqua(() => session.executer<boolean>('return !!window.__ORAVELIS_IPC__ && document.readyState === "complete"'));
+    return session;
+  } catch (e) {
+    await arreterPilote(pilote);
+    throw e;
+  }
+}

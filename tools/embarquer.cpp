@@ -1,0 +1,173 @@
+// Build-time tool: turns the built interface folder into the table the program
+// embeds. Every file is compressed into one Brotli stream; the streams are
+// concatenated into one blob that the generated source pulls in with .incbin.
+// Scripts (.js) get their SHA-256 hash source for the content security policy;
+// HTML pages get the hashes of their inline scripts.
+//
+//   vor_embarquer <built folder> <output .cpp> <output blob>
+
+#include <brotli/encode.h>
+#include <glib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lire(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    if (!f.good() && !f.eof()) throw std::runtime_error("lecture impossible : " + p.string());
+    return s.str();
+}
+
+std::string hachage_csp(const std::string& contenu) {
+    GChecksum* c = g_checksum_new(G_CHECKSUM_SHA256);
+    g_checksum_update(c, reinterpret_cast<const guchar*>(contenu.data()), static_cast<gssize>(contenu.size()));
+    guint8 octets[32];
+    gsize n = sizeof octets;
+    g_checksum_get_digest(c, octets, &n);
+    g_checksum_free(c);
+    gchar* b64 = g_base64_encode(octets, n);
+    std::string r = "'sha256-" + std::string(b64) + "'";
+    g_free(b64);
+    return r;
+}
+
+std::string compresser(const std::string& contenu) {
+    std::size_t taille = BrotliEncoderMaxCompressedSize(contenu.size());
+    if (taille == 0) taille = contenu.size() + 1024;
+    std::string sortie(taille, '\0');
+    if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, contenu.size(),
+                               reinterpret_cast<const uint8_t*>(contenu.data()), &taille,
+                               reinterpret_cast<uint8_t*>(sortie.data())))
+        throw std::runtime_error("compression Brotli impossible");
+    sortie.resize(taille);
+    return sortie;
+}
+
+// Inline scripts: <script> elements without a src attribute.
+std::vector<std::string> scripts_en_ligne(const std::string& html) {
+    std::vector<std::string> r;
+    static const std::regex motif(R"(<script\b([^>]*)>([\s\S]*?)</script\s*>)", std::regex::icase);
+    static const std::regex src(R"(\bsrc\s*=)", std::regex::icase);
+    for (std::sregex_iterator it(html.begin(), html.end(), motif), fin; it != fin; ++it) {
+        if (std::regex_search((*it)[1].str(), src)) continue;
+        r.push_back((*it)[2].str());
+    }
+    return r;
+}
+
+std::string litteral(const std::string& s) {
+    std::string r = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') { r += '\\'; r += static_cast<char>(c); }
+        else if (c < 32 || c >= 127) { char b[8]; std::snprintf(b, sizeof b, "\\%03o", c); r += b; }
+        else r += static_cast<char>(c);
+    }
+    return r + "\"";
+}
+
+struct Entree {
+    std::string chemin;
+    std::size_t decalage, stockee, servie;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage : vor_embarquer <dossier construit> <sortie.cpp> <sortie.bin>\n";
+        return 2;
+    }
+    try {
+        fs::path dossier = argv[1];
+        if (!fs::is_regular_file(dossier / "index.html"))
+            throw std::runtime_error("pas de index.html dans " + dossier.string());
+        std::vector<fs::path> fichiers;
+        for (const auto& e : fs::recursive_directory_iterator(dossier))
+            if (e.is_regular_file()) fichiers.push_back(e.path());
+
+        std::vector<std::pair<std::string, fs::path>> tries;
+        for (const auto& p : fichiers) tries.emplace_back("/" + fs::relative(p, dossier).generic_string(), p);
+        std::sort(tries.begin(), tries.end());
+
+        std::string blob;
+        std::vector<Entree> entrees;
+        std::vector<std::string> hachages;
+        std::vector<std::pair<std::string, std::vector<std::string>>> pages;
+        for (const auto& [chemin, p] : tries) {
+            std::string contenu = lire(p);
+            std::string flux = compresser(contenu);
+            entrees.push_back({chemin, blob.size(), flux.size(), contenu.size()});
+            blob += flux;
+            while (blob.size() % 8) blob += '\0';
+            if (chemin.size() > 3 && chemin.substr(chemin.size() - 3) == ".js") hachages.push_back(hachage_csp(contenu));
+            if (chemin.size() > 5 && chemin.substr(chemin.size() - 5) == ".html") {
+                std::vector<std::string> h;
+                for (const auto& s : scripts_en_ligne(contenu)) h.push_back(hachage_csp(s));
+                pages.emplace_back(chemin, h);
+            }
+        }
+
+        {
+            std::ofstream b(argv[3], std::ios::binary);
+            b.write(blob.data(), static_cast<std::streamsize>(blob.size()));
+            if (!b) throw std::runtime_error("écriture impossible : " + std::string(argv[3]));
+        }
+
+        std::ostringstream o;
+        o << "// Generated by vor_embarquer from the built interface. Do not edit.\n"
+          << "#include \"context/fichiers_embarques.hpp\"\n\n"
+          << "__asm__(\".section .rodata\\n.balign 16\\n.global vor_blob_interface\\n.hidden vor_blob_interface\\n"
+          << ".type vor_blob_interface, @object\\nvor_blob_interface:\\n.incbin \\\""
+          << fs::absolute(argv[3]).string() << "\\\"\\n.byte 0\\n.previous\\n\");\n"
+          << "extern \"C\" const unsigned char vor_blob_interface[];\n\n"
+          << "namespace vor {\nnamespace {\n"
+          << "const FichierEmbarque kFichiers[] = {\n";
+        for (const auto& e : entrees)
+            o << "    {" << litteral(e.chemin) << ", vor_blob_interface + " << e.decalage << ", " << e.stockee << ", "
+              << e.servie << "},\n";
+        o << "};\nconst std::string_view kHachages[] = {\n";
+        for (const auto& h : hachages) o << "    " << litteral(h) << ",\n";
+        if (hachages.empty()) o << "    \"\",\n";
+        o << "};\n";
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            o << "const std::string_view kPage" << i << "[] = {";
+            for (const auto& h : pages[i].second) o << litteral(h) << ", ";
+            o << "\"\"};\n";
+        }
+        o << "const HachagesPage kPages[] = {\n";
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            o << "    {" << litteral(pages[i].first) << ", kPage" << i << ", " << pages[i].second.size() << "},\n";
+        o << "};\n}  // namespace\n\n"
+          << "const TableEmbarquee& interface_embarquee() {\n"
+          << "    static const TableEmbarquee table{kFichiers, " << entrees.size() << ", kHachages, " << hachages.size()
+          << ", kPages, " << pages.size() << "};\n    return table;\n}\n\n}  // namespace vor\n";
+        std::string source = o.str();
+        // Rewrite only when the text changes, so unchanged output does not relink.
+        std::string ancien;
+        if (fs::exists(argv[2])) ancien = lire(argv[2]);
+        if (ancien != source) {
+            std::ofstream c(argv[2], std::ios::binary);
+            c << source;
+            if (!c) throw std::runtime_error("écriture impossible : " + std::string(argv[2]));
+        }
+        std::cout << "vor_embarquer : " << entrees.size() << " fichiers, " << hachages.size() << " scripts, "
+                  << blob.size() << " octets stockés\n";
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "vor_embarquer : " << e.what() << "\n";
+        return 1;
+    }
+}
