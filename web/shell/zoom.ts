@@ -1,13 +1,11 @@
 // Interface zoom: six fixed levels, the stored choice, applying a level (the web view's own
 // zoom factor inside the desktop shell, the CSS zoom of the document element elsewhere),
 // measuring the level in force, a wheel-gesture filter and change notification.
-import { invoke, ipc } from '../bridge/coquille';
+import { definirZoomVue, ipc } from '../bridge/coquille';
 
 export const niveauxZoom: readonly number[] = Object.freeze([0.8, 0.9, 1, 1.1, 1.25, 1.5]);
 export const zoomNormal = 1;
 export const CLE_ZOOM = 'vor:zoom-interface';
-/** Shell command that sets the current web view's zoom factor. */
-export const COMMANDE_ZOOM = 'plugin:webview|set_webview_zoom';
 
 const ECART_MESURE = 0.02;
 
@@ -101,7 +99,7 @@ function mesure(): number | null {
 async function appliquer(niveau: number): Promise<void> {
   try {
     if (ipc()) {
-      await invoke(COMMANDE_ZOOM, { label: 'main', value: niveau });
+      await definirZoomVue(niveau);
     } else if (typeof document !== 'undefined') {
       const style = document.documentElement.style as CSSStyleDeclaration & { zoom: string };
       if (niveau === zoomNormal) style.removeProperty('zoom');
