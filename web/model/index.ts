@@ -8,3 +8,4 @@ export * from './sources';
 export * from './dossier';
 export * from './regimes';
 export * from './moteur';
+export * from './foyer';
