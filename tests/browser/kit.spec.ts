@@ -170,6 +170,20 @@ describe('widgets', () => {
     await page.context().close();
   });
 
+  it('the cents menu opens, switches and closes with Escape', async () => {
+    const page = await ouvrir();
+    const reglages = page.getByRole('button', { name: "Réglages d'affichage" });
+    await reglages.click();
+    const ligne = page.locator('.menu-centimes-panneau [role="switch"]');
+    expect(await ligne.getAttribute('aria-checked')).toBe('false');
+    await ligne.click();
+    expect(await ligne.getAttribute('aria-checked')).toBe('true');
+    expect(await violationsGraves(page)).toEqual([]);
+    await page.keyboard.press('Escape');
+    await expect.poll(() => page.locator('.menu-centimes-panneau').count()).toBe(0);
+    await page.context().close();
+  });
+
   it('the save pill plays its stars at each save; the flag button cycles its level', async () => {
     const page = await ouvrir();
     await page.getByRole('button', { name: 'Sauver' }).click();

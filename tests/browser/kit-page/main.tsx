@@ -18,6 +18,8 @@ import {
   BoutonDrapeau,
   FiltreDrapeau,
   TexteGras,
+  MenuCentimes,
+  BoutonLien,
 } from '../../../web/shell/kit';
 import { HoteConfirmation, VoileEcran, ControleTailleTexte, demanderConfirmation } from '../../../web/shell/dialogues';
 
@@ -77,6 +79,10 @@ function Page() {
           </Champ>
           <ChoixCivilite v={civ} on={setCiv} />
           <Interrupteur l={t('communs.afficherCentimes')} v={centimes} on={() => setCentimes((c) => !c)} />
+          <div style={{ display: 'flex', gap: 8, alignItems: 'center' }}>
+            <MenuCentimes centimes={centimes} setCentimes={setCentimes} />
+            <BoutonLien show href="https://exemple.fr" icon="🌐" title="Site de l'organisme" />
+          </div>
           <CarteChiffre l="Cumul" s="année" v="1 234 €" c="#047857" />
           <JaugeBarre pct={72} color="#b45309" />
           <CarteRepliable titre="Détails" sous="3">

@@ -14,7 +14,17 @@ export function HoteConfirmation() {
   const idTitre = useId();
   const idMessage = useId();
 
-  useEffect(() => enregistrerHoteConfirmation((d) => setFile((f) => [...f, d])), []);
+  const enAttente = useRef<DemandeConfirmation[]>([]);
+  enAttente.current = file;
+
+  useEffect(() => {
+    const retirer = enregistrerHoteConfirmation((d) => setFile((f) => [...f, d]));
+    return () => {
+      retirer();
+      // a host that goes away answers "no" to what it was still showing
+      for (const d of enAttente.current) d.resoudre(false);
+    };
+  }, []);
 
   const repondre = (r: boolean) => {
     if (!demande) return;

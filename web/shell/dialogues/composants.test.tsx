@@ -104,6 +104,26 @@ describe('HoteConfirmation', () => {
     expect(document.activeElement).toBe(confirmer);
   });
 
+  it('a host that unmounts answers no to the request it showed, and stops receiving', async () => {
+    const { unmount } = render(<HoteConfirmation />);
+    let reponse: Promise<boolean>;
+    act(() => {
+      reponse = demanderConfirmation('?');
+    });
+    await screen.findByRole('alertdialog');
+    unmount();
+    await expect(reponse!).resolves.toBe(false);
+    const boite = vi.fn(() => true);
+    const avant = window.confirm;
+    window.confirm = boite;
+    try {
+      await expect(demanderConfirmation('encore ?')).resolves.toBe(true);
+      expect(boite).toHaveBeenCalledWith('encore ?');
+    } finally {
+      window.confirm = avant;
+    }
+  });
+
   it('two requests at once are answered one after the other', async () => {
     render(<HoteConfirmation />);
     let a: Promise<boolean>, b: Promise<boolean>;

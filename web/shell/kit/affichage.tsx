@@ -23,8 +23,8 @@ export function largeurJauge(pct: unknown): number {
 
 export function JaugeBarre({ pct, color = 'var(--blue)' }: { pct?: number; color?: string }) {
   const l = largeurJauge(pct);
-  const haut = `color-mix(in srgb, ${color} 45%, white)`;
-  const bas = `color-mix(in srgb, ${color} 18%, #1e293b)`;
+  const haut = `color-mix(in srgb, ${color} 55%, white)`;
+  const bas = `color-mix(in srgb, ${color} 82%, #1e293b)`;
   return (
     <div className="jauge-rav" aria-hidden="true">
       <div

@@ -26,3 +26,5 @@ export { CarteChiffre, JaugeBarre, CarteRepliable } from './affichage';
 export { ChoixMoisAnnee } from './ChoixMoisAnnee';
 export { DefileurOnglets } from './DefileurOnglets';
 export { GlypheDrapeau, BoutonDrapeau, FiltreDrapeau } from './drapeaux';
+export { MenuCentimes } from './MenuCentimes';
+export { BoutonLien } from './BoutonLien';
