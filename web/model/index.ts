@@ -9,3 +9,4 @@ export * from './dossier';
 export * from './regimes';
 export * from './moteur';
 export * from './foyer';
+export * from './partage';
