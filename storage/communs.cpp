@@ -287,12 +287,28 @@ Resultat<Octets> lire_tout(const fs::path& p) {
     if (fd < 0) return erreur_os(errno);
     Octets o;
     struct stat st;
+    std::size_t attendu = 0;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        o.reserve(static_cast<std::size_t>(st.st_size));
+        attendu = static_cast<std::size_t>(st.st_size);
+    // The size announced by the file system is read in place; the buffer only grows
+    // when the file turns out longer (a file that grows meanwhile, a pseudo-file).
+    o.resize(attendu);
     std::size_t taille = 0;
     for (;;) {
-        if (o.capacity() - taille < 65536) o.reserve(std::max<std::size_t>(o.capacity() * 2, taille + 65536));
-        o.resize(o.capacity());
+        if (taille == o.size()) {
+            std::uint8_t sonde[16384];
+            ssize_t n = ::read(fd, sonde, sizeof sonde);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                int e = errno;
+                ::close(fd);
+                return erreur_os(e);
+            }
+            if (n == 0) break;
+            o.insert(o.end(), sonde, sonde + n);
+            taille += static_cast<std::size_t>(n);
+            continue;
+        }
         ssize_t n = ::read(fd, o.data() + taille, o.size() - taille);
         if (n < 0) {
             if (errno == EINTR) continue;

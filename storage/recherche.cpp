@@ -1,5 +1,6 @@
 // Search of the usual places for vault and backup markers, bounded in depth and entries.
 #include <algorithm>
+#include <dirent.h>
 
 #include "storage/interne.hpp"
 
@@ -13,32 +14,47 @@ bool nom_ignore(const std::string& nom) {
     return nom.front() == '.' || nom == "AppData" || nom == "Library" || nom == "node_modules";
 }
 
+struct DossierOuvert {
+    DIR* d;
+    explicit DossierOuvert(const fs::path& p) : d(::opendir(p.c_str())) {}
+    ~DossierOuvert() {
+        if (d) ::closedir(d);
+    }
+};
+
 void parcourir(const fs::path& F, int d, Recherche& r, const std::vector<fs::path>& precedentes, Marqueur m) {
     if (d > r.profondeur_max || r.compteur > r.budget) return;
-    std::error_code ec;
-    fs::directory_iterator it(F, ec);
-    if (ec) return;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
+    DossierOuvert liste(F);
+    if (!liste.d) return;
+    const char* marqueur = m == Marqueur::Coffre ? kNomMarqueurCoffre : kNomMarqueurSauvegarde;
+    while (dirent* ent = ::readdir(liste.d)) {
+        const std::string nom = ent->d_name;
+        if (nom == "." || nom == "..") continue;
         ++r.compteur;
         if (r.compteur > r.budget) return;
-        const fs::path e = it->path();
-        const std::string nom = e.filename().native();
-        if (est_fichier(e)) {
-            if (m == Marqueur::Coffre && nom == kNomMarqueurCoffre) {
+        // The entry's type from the listing; links and unknown types are looked up (links followed).
+        bool fichier = ent->d_type == DT_REG, dossier = ent->d_type == DT_DIR;
+        const fs::path e = F / nom;
+        if (ent->d_type == DT_LNK || ent->d_type == DT_UNKNOWN) {
+            fichier = est_fichier(e);
+            dossier = !fichier && est_dossier(e);
+        }
+        if (fichier) {
+            if (nom != marqueur) continue;
+            if (m == Marqueur::Coffre) {
                 if (!F.has_relative_path()) continue;  // F is a root folder: no parent
                 fs::path candidat = F.parent_path();
                 if (candidat.has_relative_path() && existe(candidat.parent_path() / kNomMarqueurSauvegarde))
                     continue;  // a vault copy inside a backup folder's documents
                 r.resultats.push_back(texte_chemin(candidat));
-            } else if (m == Marqueur::Sauvegarde && nom == kNomMarqueurSauvegarde) {
+            } else {
                 r.resultats.push_back(texte_chemin(F));
             }
-        } else if (est_dossier(e)) {
+        } else if (dossier) {
             bool deja = std::any_of(precedentes.begin(), precedentes.end(),
                                     [&](const fs::path& p) { return memes_chemins(p, e); });
             if (deja) continue;
-            if (utf8_valide(nom) && !nom.empty() && nom_ignore(nom)) continue;
+            if (utf8_valide(nom) && nom_ignore(nom)) continue;
             parcourir(e, d + 1, r, precedentes, m);
         }
     }

@@ -212,3 +212,18 @@ TEST(Textes, Rognage) {
     EXPECT_FALSE(utf8_valide("\xED\xA0\x80"));  // surrogate
     EXPECT_EQ(utf8_lossy("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
 }
+
+TEST(Lecture, TailleAnnonceeOuNon) {
+    DossierTemporaire t;
+    std::string gros(300000, 'z');
+    gros[123456] = 'A';
+    ecrire(t / "f", gros);
+    EXPECT_EQ(lire_tout(t / "f").valeur(), octets(gros));
+    ecrire(t / "vide", "");
+    EXPECT_TRUE(lire_tout(t / "vide")->empty());
+    // A pseudo-file announces no size but has content.
+    auto r = lire_tout("/proc/self/status");
+    ASSERT_TRUE(r.ok());
+    EXPECT_NE(std::string(r->begin(), r->end()).find("Name:"), std::string::npos);
+    EXPECT_EQ(lire_tout(t.chemin()).erreur(), "Is a directory (os error 21)");
+}

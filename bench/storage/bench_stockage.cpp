@@ -1,0 +1,197 @@
+// Figures for the storage commands: folder search against find(1) on a generated tree,
+// and whole reads of large generations and documents (speed and peak memory).
+// Usage: bench_stockage [work folder]   (default: a new folder under /tmp)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "storage/commandes.hpp"
+#include "storage/interne.hpp"
+
+namespace fs = std::filesystem;
+using namespace vor;
+using namespace vor::stockage;
+using horloge = std::chrono::steady_clock;
+
+namespace {
+
+double secondes(horloge::time_point a, horloge::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+class Services : public ServicesBureau {
+public:
+    explicit Services(fs::path maison) : maison_(std::move(maison)) {}
+    std::optional<fs::path> dossier(DossierConnu q) const override {
+        if (q == DossierConnu::Documents) return maison_ / "Documents";
+        if (q == DossierConnu::Profil) return maison_;
+        return std::nullopt;
+    }
+    Resultat<void> ouvrir(const std::string&) override { return Rien{}; }
+    Resultat<void> montrer_dossier(const fs::path&) override { return Rien{}; }
+    Resultat<void> corbeille(const fs::path&) override { return Rien{}; }
+
+private:
+    fs::path maison_;
+};
+
+// 100,000 entries: 10 top folders x 10 x 10 folders (1,110 folders) each holding ~89 files,
+// with a vault marker in every tenth leaf, all within depth 3.
+std::size_t generer_arbre(const fs::path& racine) {
+    std::size_t n = 0;
+    const std::size_t cible = 100000;
+    for (int a = 0; a < 10; ++a) {
+        fs::path pa = racine / ("a" + std::to_string(a));
+        fs::create_directories(pa);
+        ++n;
+        for (int b = 0; b < 10; ++b) {
+            fs::path pb = pa / ("b" + std::to_string(b));
+            fs::create_directories(pb);
+            ++n;
+            for (int c = 0; c < 10; ++c) {
+                fs::path pc = pb / ("c" + std::to_string(c));
+                fs::create_directories(pc);
+                ++n;
+                if (c == 0) {
+                    std::ofstream(pc / ".coffre-dossier.json") << "{}";
+                    ++n;
+                }
+            }
+        }
+    }
+    // Files spread evenly over the leaf folders up to the target count.
+    std::size_t i = 0;
+    while (n < cible) {
+        int a = i % 10, b = (i / 10) % 10, c = (i / 100) % 10;
+        fs::path f = racine / ("a" + std::to_string(a)) / ("b" + std::to_string(b)) / ("c" + std::to_string(c)) /
+                     ("f" + std::to_string(i) + ".pdf");
+        std::ofstream(f).put('x');
+        ++n;
+        ++i;
+    }
+    return n;
+}
+
+long pic_memoire_enfant_ko(const std::function<void()>& travail) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        travail();
+        std::_Exit(0);
+    }
+    int st = 0;
+    struct rusage ru {};
+    ::wait4(pid, &st, 0, &ru);
+    return ru.ru_maxrss;
+}
+
+void fichier_de(const fs::path& p, std::size_t taille) {
+    std::ofstream f(p, std::ios::binary);
+    std::string bloc(1 << 20, '\0');
+    for (std::size_t i = 0; i < bloc.size(); ++i) bloc[i] = static_cast<char>(i * 2654435761u >> 24);
+    for (std::size_t k = 0; k < taille; k += bloc.size()) f.write(bloc.data(), std::min(bloc.size(), taille - k));
+}
+
+void mesurer_lecture(const char* quoi, std::size_t taille, const std::function<Resultat<Octets>()>& lire) {
+    double meilleur = 1e9;
+    for (int essai = 0; essai < 3; ++essai) {
+        auto t0 = horloge::now();
+        auto r = lire();
+        auto t1 = horloge::now();
+        if (!r.ok() || r->size() != taille) {
+            std::printf("%s : échec (%s)\n", quoi, r.ok() ? "taille" : r.erreur().c_str());
+            return;
+        }
+        meilleur = std::min(meilleur, secondes(t0, t1));
+    }
+    long base = pic_memoire_enfant_ko([] {});
+    long pic = pic_memoire_enfant_ko([&] { (void)lire(); });
+    double mio = taille / 1048576.0;
+    std::printf("%-30s %6.0f Mio  %7.1f Mio/s  pic mémoire %6.1f Mio (%.2f x la taille ; processus vide %.1f Mio)\n",
+                quoi, mio, mio / meilleur, pic / 1024.0, (pic * 1024.0) / taille, base / 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path travail;
+    if (argc > 1) {
+        travail = argv[1];
+        fs::create_directories(travail);
+    } else {
+        std::string m = "/tmp/vor-bench-XXXXXX";
+        travail = ::mkdtemp(m.data());
+    }
+    std::printf("Dossier de travail : %s\n\n", travail.c_str());
+
+    // --- Folder search -----------------------------------------------------
+    const fs::path arbre = travail / "maison" / "Documents";
+    auto t0 = horloge::now();
+    std::size_t n = generer_arbre(arbre);
+    std::printf("Arbre généré : %zu entrées en %.1f s\n", n, secondes(t0, horloge::now()));
+
+    // Warm the directory cache once for both sides.
+    (void)std::system(("find '" + arbre.string() + "' > /dev/null").c_str());
+
+    double t_walk = 1e9, t_find = 1e9;
+    std::size_t trouves = 0;
+    std::uint64_t vus = 0;
+    for (int essai = 0; essai < 5; ++essai) {
+        Recherche r;
+        r.budget = 1000000;  // the whole tree, to compare like with like
+        auto a = horloge::now();
+        search_vault_markers(arbre, 0, r, {});
+        auto b = horloge::now();
+        t_walk = std::min(t_walk, secondes(a, b));
+        trouves = r.resultats.size();
+        vus = r.compteur;
+        // find: the same depth (folders listed down to depth 3, so entries down to depth 4).
+        std::string cmd = "find '" + arbre.string() + "' -maxdepth 4 -name .coffre-dossier.json -type f > /dev/null";
+        a = horloge::now();
+        (void)std::system(cmd.c_str());
+        b = horloge::now();
+        t_find = std::min(t_find, secondes(a, b));
+    }
+    std::printf("Recherche des marqueurs (arbre entier) : %llu entrées vues, %zu marqueurs, %.1f ms\n",
+                static_cast<unsigned long long>(vus), trouves, t_walk * 1000);
+    std::printf("find -maxdepth 4 (même profondeur)     : %.1f ms (lancement du processus compris)\n", t_find * 1000);
+    std::printf("Rapport recherche / find               : %.2f\n", t_walk / t_find);
+
+    Services s(travail / "maison");
+    double t_cmd = 1e9;
+    std::size_t n_cmd = 0;
+    for (int essai = 0; essai < 5; ++essai) {
+        auto a = horloge::now();
+        auto r = retrouver_coffres(s);
+        t_cmd = std::min(t_cmd, secondes(a, horloge::now()));
+        n_cmd = r->size();
+    }
+    std::printf("retrouver_coffres (budget 20 000 entrées) : %.1f ms, %zu racines candidates\n\n", t_cmd * 1000, n_cmd);
+
+    // --- Whole reads -------------------------------------------------------
+    const fs::path sauvegardes = travail / "sauvegardes";
+    fs::create_directories(sauvegardes);
+    const std::size_t cinquante = 50u << 20, deux_cents = 200u << 20;
+    fichier_de(sauvegardes / "Martin__d1__2025-01-31_18h05m09.zip", cinquante);
+    fichier_de(sauvegardes / "Martin__d1__2025-02-01_18h05m09.zip", deux_cents);
+    mesurer_lecture("lire_generation 50 Mio", cinquante, [&] {
+        return lire_generation(sauvegardes.string(), "Martin__d1__2025-01-31_18h05m09.zip");
+    });
+    mesurer_lecture("lire_generation 200 Mio", deux_cents, [&] {
+        return lire_generation(sauvegardes.string(), "Martin__d1__2025-02-01_18h05m09.zip");
+    });
+    const fs::path coffre = travail / "maison" / "Documents" / "Oravelis" / "documents" / "Martin__d1";
+    fs::create_directories(coffre);
+    fichier_de(coffre / "releve.pdf", cinquante);
+    mesurer_lecture("lire_document_coffre 50 Mio", cinquante,
+                    [&] { return lire_document_coffre(s, "Martin__d1", "releve.pdf", std::nullopt); });
+    std::printf("\n(Le codage de la réponse et son passage à la page relèvent du répartiteur, mesuré à part.)\n");
+
+    if (argc <= 1) fs::remove_all(travail);
+    return 0;
+}
