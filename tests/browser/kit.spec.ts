@@ -82,6 +82,10 @@ describe('privacy veil', () => {
     });
     expect(dessus).toBe(true);
     expect(await violationsGraves(page)).toEqual([]);
+    // the keyboard cannot leave the privacy button for the hidden page
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Shift+Tab');
+    expect(await page.evaluate(() => document.activeElement?.className)).toContain('voile-bouton');
     await page.keyboard.press('Escape');
     await expect.poll(() => page.locator('.voile-ecran').count()).toBe(0);
     expect(await page.getByRole('button', { name: "Masquer l'écran" }).getAttribute('aria-pressed')).toBe('false');

@@ -47,6 +47,12 @@ export function VoileEcran({ visible = true, actif, onPoser, onLever, mots }: Pr
     // the page under the veil keeps nothing in focus: the privacy button takes it
     bouton.current?.focus();
     const touche = (e: KeyboardEvent) => {
+      if (e.key === 'Tab') {
+        // only the privacy button stays usable while the veil is on
+        e.preventDefault();
+        bouton.current?.focus();
+        return;
+      }
       if (e.key !== 'Escape') return;
       e.preventDefault();
       e.stopImmediatePropagation();

@@ -160,6 +160,9 @@ describe('VoileEcran', () => {
     const reprendre = screen.getByRole('button', { name: "Réafficher l'écran" });
     expect(reprendre.getAttribute('aria-pressed')).toBe('true');
     expect(document.activeElement).toBe(reprendre);
+    screen.getByLabelText('champ').focus();
+    fireEvent.keyDown(document.activeElement!, { key: 'Tab' });
+    expect(document.activeElement).toBe(reprendre);
     fireEvent.keyDown(document.body, { key: 'Escape' });
     expect(container.querySelector('.voile-ecran')).toBeNull();
     expect(screen.getByText('dialogue dessous')).toBeTruthy();
