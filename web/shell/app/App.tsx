@@ -1,4 +1,451 @@
-// Placeholder main module until the application component lands.
-export default function App() {
-  return <main id="application">Oravelis</main>;
+// The application component: holds the list of dossiers and the screen shown,
+// saves every change at once (local store, durable copy, snapshot), shows the
+// saved state, keeps the undo history, answers the native menu's events, keeps
+// the Édition menu in step with the screen, and runs the quit flow.
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import * as modele from '../../model';
+import * as stock from '../../store';
+import * as sauvegarde from '../../backup';
+import { useLangue } from '../../i18n';
+import { ControleTailleTexte, HoteConfirmation, VoileEcran } from '../dialogues';
+import { EcranAccueil } from '../../screens/accueil/EcranAccueil';
+import { AssistantCreation } from '../../screens/onboarding/AssistantCreation';
+import { CadreDossier } from '../../screens/cadre/CadreDossier';
+import { Acceptation } from './Acceptation';
+import { DialogueAPropos } from './APropos';
+import { creerOperations } from './operations';
+import { creerQuitter } from './quitter';
+import { avertir, servicesOperations, tApp, VERSION_APP } from './services';
+import { demanderOuiNon, ecouterFermeture, detruireFenetre, envoyerMenuDossierOuvert } from './fenetre';
+import { creerAffichageSauvegarde, creerMinuterieUnique, DELAI_PAS_ANNULATION, type EtatSauvegarde } from './minuteries';
+import * as hist from './historique';
+import { ecranAffiche, entree, lireEntree } from './navigation';
+import { actionClavier, entreeQuitteChamp } from './clavier';
+import type { AccesEtat, DossierApp, EtatDossiers, Profil } from './types';
+import './app.css';
+
+export const CLE_AVERTISSEMENT = 'ql_avertissement_v1';
+
+function lireAcceptation(): boolean {
+  try {
+    return localStorage.getItem(CLE_AVERTISSEMENT) === '1';
+  } catch {
+    return true;
+  }
 }
+
+/** What the home screen and the dossier frame draw in their top bar. */
+export interface Barre {
+  etat: EtatSauvegarde;
+  tick: number;
+  annuler: () => void;
+  retablir: () => void;
+  peutAnnuler: boolean;
+  peutRetablir: boolean;
+}
+
+type Maj<T> = (f: (ancien: T) => T) => void;
+
+export function Application() {
+  const { t: tl } = useLangue();
+  const [etat, setEtat] = useState<EtatDossiers>({
+    dossiers: [],
+    actif: null,
+    screen: 'dossiers',
+    draft: null,
+    demosVisibles: false,
+  });
+  const ref = useRef(etat);
+  const [pret, setPret] = useState(false);
+  const [illisibles, setIllisibles] = useState<string[]>([]);
+  const illisiblesRef = useRef<string[]>([]);
+  const [compteur, setCompteur] = useState(0);
+  const compteurRef = useRef(0);
+  const marqueRef = useRef(false);
+  const [sauve, setSauve] = useState<{ etat: EtatSauvegarde; tick: number }>({ etat: 'idle', tick: 0 });
+  const historiques = useRef(new Map<string, hist.Historique>());
+  const [, setVersionHist] = useState(0);
+  const drapeauAnnulation = useRef(false);
+  const [masque, setMasque] = useState(false);
+  const [voile, setVoile] = useState(false);
+  const [accepte, setAccepte] = useState(lireAcceptation);
+  const [apropos, setApropos] = useState(false);
+
+  const acces = useMemo<AccesEtat>(
+    () => ({
+      lire: () => ref.current,
+      ecrire: (p) => {
+        ref.current = { ...ref.current, ...p };
+        setEtat(ref.current);
+      },
+      changement: () => {
+        marqueRef.current = true;
+        compteurRef.current += 1;
+        setCompteur(compteurRef.current);
+      },
+      effacerMarque: () => {
+        marqueRef.current = false;
+      },
+    }),
+    [],
+  );
+
+  const ops = useMemo(() => creerOperations(acces, servicesOperations), [acces]);
+
+  const affichage = useMemo(
+    () => creerAffichageSauvegarde(stock.toutEcrit, (e, tick) => setSauve({ etat: e, tick })),
+    [],
+  );
+  const minuterieAnnulation = useMemo(() => creerMinuterieUnique(DELAI_PAS_ANNULATION), []);
+
+  const enregistrer = useCallback(() => {
+    const { dossiers, actif } = ref.current;
+    return stock.enregistrerTout(dossiers as never, actif, illisiblesRef.current);
+  }, []);
+
+  // 1. Start: the durable copy first, then the stored dossiers; the home screen with nothing open.
+  const demarre = useRef(false);
+  useEffect(() => {
+    if (demarre.current) return;
+    demarre.current = true;
+    void (async () => {
+      try {
+        await stock.restaurerDurable();
+      } catch {
+        /* the start goes on with what the store holds */
+      }
+      try {
+        const r = stock.chargerDossiers();
+        illisiblesRef.current = [...(r.illisibles ?? [])];
+        setIllisibles(illisiblesRef.current);
+        if (r.dossiers.length > 0) acces.ecrire({ dossiers: r.dossiers as DossierApp[], actif: null, screen: 'dossiers' });
+      } catch {
+        /* an unreadable store shows an empty home */
+      }
+      setPret(true);
+    })();
+    return () => {
+      affichage.arreter();
+      minuterieAnnulation.annuler();
+    };
+  }, [acces, affichage, minuterieAnnulation]);
+
+  // 3. Autosave after each change, and 6. the undo step after 600 ms of quiet.
+  useEffect(() => {
+    if (compteur === 0) return;
+    enregistrer();
+    void stock.miroirDurable().catch(() => {});
+    const { dossiers, actif } = ref.current;
+    const ouvert = actif != null ? dossiers[actif] : undefined;
+    try {
+      if (ouvert) stock.prendreInstantane(ouvert as never);
+    } catch {
+      /* a snapshot is only a convenience */
+    }
+    affichage.apresEnregistrement();
+    if (drapeauAnnulation.current) {
+      drapeauAnnulation.current = false;
+      minuterieAnnulation.annuler();
+      return;
+    }
+    if (ouvert && ouvert.id && !ouvert.demo) {
+      const id = ouvert.id;
+      minuterieAnnulation.relancer(() => {
+        const d = ref.current.dossiers.find((x) => x && x.id === id && !x.demo);
+        if (!d) return;
+        const h = historiques.current.get(id) ?? hist.nouvelHistorique();
+        historiques.current.set(id, hist.enregistrer(h, JSON.stringify(d)));
+        setVersionHist((v) => v + 1);
+      });
+    }
+  }, [compteur, enregistrer, affichage, minuterieAnnulation]);
+
+  // The history of a dossier starts when it is first made active.
+  const ouvert = etat.actif != null ? etat.dossiers[etat.actif] : undefined;
+  useEffect(() => {
+    if (ouvert && ouvert.id && !ouvert.demo && !historiques.current.has(ouvert.id)) {
+      historiques.current.set(ouvert.id, hist.nouvelHistorique(JSON.stringify(ouvert)));
+      setVersionHist((v) => v + 1);
+    }
+  }, [ouvert]);
+
+  // 7. Undo and redo on the active dossier's history.
+  const pas = useCallback(
+    (sens: 'annuler' | 'retablir') => {
+      const { dossiers, actif } = ref.current;
+      if (actif == null) return;
+      const d = dossiers[actif];
+      if (!d || d.demo || !d.id) return;
+      const h = historiques.current.get(d.id);
+      if (!h || (sens === 'annuler' ? !hist.peutAnnuler(h) : !hist.peutRetablir(h))) return;
+      const h2 = sens === 'annuler' ? hist.annuler(h) : hist.retablir(h);
+      let lu: DossierApp;
+      try {
+        lu = JSON.parse(h2.present ?? '');
+      } catch {
+        return;
+      }
+      if (!lu || typeof lu !== 'object') return;
+      historiques.current.set(d.id, h2);
+      setVersionHist((v) => v + 1);
+      const remis = modele.dossierReel(lu) as DossierApp;
+      const libelle = (typeof lu.libelle === 'string' && lu.libelle) || d.libelle;
+      const liste = dossiers.slice();
+      liste[actif] = { ...remis, id: d.id, libelle };
+      drapeauAnnulation.current = true;
+      acces.ecrire({ dossiers: liste });
+      acces.changement();
+    },
+    [acces],
+  );
+  const annuler = useCallback(() => pas('annuler'), [pas]);
+  const retablir = useCallback(() => pas('retablir'), [pas]);
+
+  // 8, 10. Window events of the native menu and the keyboard shortcuts; 4, 5. flush and unload guard.
+  useEffect(() => {
+    const surAnnuler = () => annuler();
+    const surRetablir = () => retablir();
+    const surApropos = () => setApropos(true);
+    const surTouche = (e: KeyboardEvent) => {
+      const action = actionClavier(e, e.target);
+      if (action) {
+        e.preventDefault();
+        window.dispatchEvent(new CustomEvent(action));
+        return;
+      }
+      if (entreeQuitteChamp(e, e.target)) (e.target as HTMLElement).blur();
+    };
+    const vider = () => {
+      try {
+        enregistrer();
+      } catch {
+        /* nothing more can be done while the page goes away */
+      }
+    };
+    const surAvantDechargement = (e: BeforeUnloadEvent) => {
+      vider();
+      if (!stock.toutEcrit() && marqueRef.current) {
+        e.preventDefault();
+        e.returnValue = '';
+      }
+    };
+    const surVisibilite = () => {
+      if (document.visibilityState === 'hidden') vider();
+    };
+    window.addEventListener('app:annuler', surAnnuler);
+    window.addEventListener('app:retablir', surRetablir);
+    window.addEventListener('app:apropos', surApropos);
+    window.addEventListener('keydown', surTouche);
+    window.addEventListener('pagehide', vider);
+    window.addEventListener('beforeunload', surAvantDechargement);
+    document.addEventListener('visibilitychange', surVisibilite);
+    return () => {
+      window.removeEventListener('app:annuler', surAnnuler);
+      window.removeEventListener('app:retablir', surRetablir);
+      window.removeEventListener('app:apropos', surApropos);
+      window.removeEventListener('keydown', surTouche);
+      window.removeEventListener('pagehide', vider);
+      window.removeEventListener('beforeunload', surAvantDechargement);
+      document.removeEventListener('visibilitychange', surVisibilite);
+    };
+  }, [annuler, retablir, enregistrer]);
+
+  // Quit flow on the window's close request (desktop shell only).
+  useEffect(() => {
+    const surDemande = creerQuitter({
+      t: tApp,
+      version: VERSION_APP,
+      marqueNonSauve: () => marqueRef.current,
+      effacerMarque: () => {
+        marqueRef.current = false;
+      },
+      toutEcrit: stock.toutEcrit,
+      dossiers: () => ref.current.dossiers,
+      dossierSauvegarde: sauvegarde.dossierSauvegarde,
+      choisirDossierSauvegarde: sauvegarde.choisirDossierSauvegarde,
+      sauvegarderTout: (l, v) => sauvegarde.sauvegarderTout(l as never, v) as never,
+      demander: demanderOuiNon,
+      avertir,
+      detruire: () => {
+        vider();
+        return detruireFenetre();
+      },
+    });
+    function vider() {
+      try {
+        const { dossiers, actif } = ref.current;
+        stock.enregistrerTout(dossiers as never, actif, illisiblesRef.current);
+      } catch {
+        /* ignored */
+      }
+    }
+    return ecouterFermeture(surDemande);
+  }, []);
+
+  const affiche = ecranAffiche(etat.screen, etat.actif, etat.dossiers.length);
+
+  // 9. Édition menu state at every change of screen; a newer screen cancels the pending command.
+  useEffect(() => {
+    const id = setTimeout(() => void envoyerMenuDossierOuvert(affiche === 'app'), 0);
+    return () => clearTimeout(id);
+  }, [affiche]);
+
+  // 11. Page-history entries: back and forward move between the screens.
+  const premiereEntree = useRef(true);
+  const depuisHistorique = useRef(false);
+  useEffect(() => {
+    const e = entree(etat.screen, etat.actif);
+    try {
+      if (premiereEntree.current) {
+        premiereEntree.current = false;
+        window.history.replaceState(e, '');
+      } else if (depuisHistorique.current) {
+        depuisHistorique.current = false;
+      } else {
+        window.history.pushState(e, '');
+      }
+    } catch {
+      /* history not writable: the gestures simply do nothing */
+    }
+  }, [etat.screen, etat.actif]);
+  useEffect(() => {
+    const surPop = (ev: PopStateEvent) => {
+      const e = lireEntree(ev.state);
+      if (e.screen === ref.current.screen && e.actif === ref.current.actif) return;
+      depuisHistorique.current = true;
+      acces.ecrire({ screen: e.screen, actif: e.actif });
+    };
+    window.addEventListener('popstate', surPop);
+    return () => window.removeEventListener('popstate', surPop);
+  }, [acces]);
+
+  // The five updaters of the frame: every change goes through the model's helpers.
+  const modifierActif = useCallback(
+    (f: (d: DossierApp) => DossierApp) => {
+      const { dossiers, actif } = ref.current;
+      if (actif == null || !dossiers[actif]) return;
+      const liste = dossiers.slice();
+      liste[actif] = f(dossiers[actif]);
+      acces.ecrire({ dossiers: liste });
+      acces.changement();
+    },
+    [acces],
+  );
+  const updaters = useMemo(() => {
+    const m = modele as unknown as Record<string, (d: DossierApp, f: unknown) => DossierApp>;
+    const fab =
+      (nom: 'majJournal' | 'majProfil' | 'majReglages' | 'majDepenses' | 'majCoffre') =>
+      (f: unknown) =>
+        modifierActif((d) => m[nom](d, f));
+    return {
+      setJournal: fab('majJournal') as Maj<unknown[]>,
+      setProfil: fab('majProfil') as Maj<Profil>,
+      setReglages: fab('majReglages') as Maj<Record<string, unknown>>,
+      setDepenses: fab('majDepenses') as Maj<Record<string, unknown>>,
+      setCoffre: fab('majCoffre') as Maj<unknown[]>,
+    };
+  }, [modifierActif]);
+
+  const h = ouvert?.id ? historiques.current.get(ouvert.id) : undefined;
+  const barre: Barre = {
+    etat: sauve.etat,
+    tick: sauve.tick,
+    annuler,
+    retablir,
+    peutAnnuler: hist.peutAnnuler(h),
+    peutRetablir: hist.peutRetablir(h),
+  };
+
+  const onOpen = useCallback((i: number) => acces.ecrire({ actif: i, screen: 'app' }), [acces]);
+  const onHome = useCallback(() => acces.ecrire({ screen: 'dossiers' }), [acces]);
+  const onExport = useCallback(() => {
+    marqueRef.current = false;
+  }, []);
+  const setDraft = useCallback(
+    (f: Profil | ((p: Profil) => Profil)) => {
+      const ancien = ref.current.draft ?? {};
+      acces.ecrire({ draft: typeof f === 'function' ? (f as (p: Profil) => Profil)(ancien) : f });
+    },
+    [acces],
+  );
+
+  const accepter = () => {
+    try {
+      localStorage.setItem(CLE_AVERTISSEMENT, '1');
+    } catch {
+      /* hidden until the window closes all the same */
+    }
+    setAccepte(true);
+  };
+
+  let ecran: React.ReactNode = null;
+  if (pret) {
+    if (affiche === 'onboarding') {
+      ecran = (
+        <AssistantCreation
+          draft={etat.draft ?? {}}
+          setDraft={setDraft}
+          onCancel={ops.onCancel}
+          onDone={(p: Profil) => void ops.onDone(p)}
+        />
+      );
+    } else if (affiche === 'app' && ouvert) {
+      ecran = (
+        <CadreDossier
+          key={String(etat.actif)}
+          dossier={ouvert}
+          dossiers={etat.dossiers}
+          barre={barre}
+          {...updaters}
+          remplacerDossier={ops.remplacerDossier}
+          ajouterDossier={ops.ajouterDossier}
+          restaurerAvant={ops.restaurerAvant}
+          ouvrirMettreAJour={ops.ouvrirMettreAJour}
+          accueillirListe={ops.accueillirListe}
+          onResetDemo={ops.onResetDemo}
+          onExport={onExport}
+          onHome={onHome}
+        />
+      );
+    } else {
+      ecran = (
+        <EcranAccueil
+          dossiers={etat.dossiers}
+          illisibles={illisibles}
+          demosVisibles={etat.demosVisibles}
+          masque={masque}
+          setMasque={setMasque}
+          barre={barre}
+          onOpen={onOpen}
+          onNew={ops.onNew}
+          onDemo={ops.onDemo}
+          onToggleDemos={ops.onToggleDemos}
+          onCharger={ops.onCharger}
+          onImporterPortefeuille={ops.onImporterPortefeuille}
+          onDelete={ops.onDelete}
+        />
+      );
+    }
+  }
+
+  return (
+    <>
+      <HoteConfirmation />
+      {ecran}
+      <ControleTailleTexte
+        mots={{ aria: tl('bar.texteTaille'), geste: tl('bar.texteGeste'), normal: tl('bar.texteNormal'), inconnu: tl('bar.texteInconnu') }}
+      />
+      <VoileEcran
+        visible
+        actif={voile}
+        onPoser={() => setVoile(true)}
+        onLever={() => setVoile(false)}
+        mots={{ bouton: tl('bar.voileEcran'), titre: tl('bar.voileEcranTitre'), reprendre: tl('bar.voileEcranReprendre') }}
+      />
+      {!accepte && <Acceptation onAccept={accepter} />}
+      {apropos && <DialogueAPropos onClose={() => setApropos(false)} />}
+    </>
+  );
+}
+
+export default Application;

@@ -1,0 +1,76 @@
+// The application as a user first meets it, in Chromium on the built interface:
+// legal acceptance, the wizard through to a first dossier, the frame and its
+// tabs, autosave that survives a reload, and the page-history entries.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { lancer, violationsGraves } from './navigateur';
+import { ouvrirApp } from './app-outils';
+
+let navigateur: Browser;
+beforeAll(async () => {
+  navigateur = await lancer();
+});
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+async function creerPremierDossier(page: Page) {
+  await page.getByRole('button', { name: 'Créer un nouveau dossier' }).click();
+  await page.getByRole('button', { name: /Régime général · CPAM/ }).click();
+  await page.getByRole('button', { name: 'Continuer →' }).click();
+  await page.getByLabel('NOM', { exact: true }).fill('durand');
+  await page.getByLabel('Prénom', { exact: true }).fill('marie');
+  await page.getByLabel("Date de reconnaissance de l'invalidité").fill('2021-03-15');
+  await page.getByRole('button', { name: 'Continuer →' }).click();
+  await page.getByRole('button', { name: 'CAT 2' }).click();
+  await page.getByRole('button', { name: 'Continuer →' }).click();
+  await page.getByRole('switch', { name: 'Salaire' }).click();
+  await page.getByRole('button', { name: 'Continuer →' }).click();
+  await page.getByLabel('SMC — votre plafond (€ / an)').fill('24500');
+  await page.getByRole('button', { name: 'Continuer →' }).click();
+  await page.getByRole('button', { name: 'Terminer ✓' }).click();
+}
+
+describe('premier démarrage', () => {
+  it('acceptation, assistant jusqu’au premier dossier, cadre avec ses onglets, rechargement qui garde tout', async () => {
+    const page = await ouvrirApp(navigateur, { accepte: false });
+    try {
+      const dialogue = page.getByRole('alertdialog', { name: 'Avertissement important' });
+      await dialogue.waitFor();
+      expect(await page.getByRole('heading', { name: 'Bienvenue' }).isVisible()).toBe(true);
+      expect(await violationsGraves(page)).toEqual([]);
+      await page.keyboard.press('Escape');
+      expect(await dialogue.isVisible()).toBe(true);
+      await page.getByRole('button', { name: "J'ai lu et j'accepte les CGU/CGV" }).click();
+      expect(await page.evaluate(() => localStorage.getItem('ql_avertissement_v1'))).toBe('1');
+      expect(await dialogue.count()).toBe(0);
+      expect(await violationsGraves(page)).toEqual([]);
+      // Escape blurred the names behind the dialog; the veil's button shows them again
+      await page.getByRole('button', { name: 'Afficher les dossiers' }).click();
+
+      await creerPremierDossier(page);
+      await page.getByRole('heading', { name: 'Marie DURAND' }).waitFor();
+      const onglets = await page.getByRole('tab').allTextContents();
+      expect(onglets).toEqual([
+        'Tableau de bord', 'Saisie', 'Mes documents', 'Synthèse', 'Préparer ma déclaration', 'Calendrier',
+        'Carte', 'Suivi social', 'Mon net', 'Ressources', 'Profil', 'Partage & droits',
+      ]);
+      expect(await violationsGraves(page)).toEqual([]);
+      await page.getByText('Sauvegardé').first().waitFor();
+
+      await page.reload();
+      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+      expect(await page.getByRole('dialog').count()).toBe(0);
+      await page.getByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' }).waitFor();
+      const stocke = await page.evaluate(() => {
+        const bac = JSON.parse(localStorage.getItem('quillane:bac') ?? '{}');
+        const d = JSON.parse(localStorage.getItem('quillane:dossier:' + bac.ids[0]) ?? '{}');
+        return { n: bac.ids.length, nom: d.profil?.nom, cat: d.profil?.cat, smc: d.profil?.smc, orgs: d.profil?.organismes?.map((o: { type: string }) => o.type) };
+      });
+      expect(stocke).toMatchObject({ n: 1, nom: 'DURAND', cat: 'CAT 2', smc: expect.stringMatching(/^24\s500$/) });
+      expect(stocke.orgs).toContain('Assistante sociale');
+    } finally {
+      await page.context().close();
+    }
+  });
+});

@@ -1,0 +1,62 @@
+// The home list: sorting, search, flag filter and the four counters.
+import * as modele from '../../model';
+import { trierParModif, type Marques } from '../../store';
+import { cleMarque, niveauDrapeau } from '../../shell/kit';
+import type { DossierApp } from '../../shell/app/types';
+
+export interface StatutCarte {
+  seuil?: number;
+  pct?: number;
+  statut?: string;
+}
+
+type Moteur = { statutDossier?: (journal: unknown[], profil: unknown) => StatutCarte };
+
+/** The engine's current-year status of a dossier; an unreadable one counts as "no ceiling". */
+export function statutDe(d: DossierApp): StatutCarte {
+  const moteur = modele as unknown as Moteur;
+  try {
+    if (typeof moteur.statutDossier === 'function')
+      return moteur.statutDossier(Array.isArray(d.journal) ? d.journal : [], d.profil ?? {}) ?? {};
+  } catch {
+    /* drawn as without ceiling */
+  }
+  return { seuil: 0, pct: 0, statut: 'plafondInconnu' };
+}
+
+export const avecPlafond = (s: StatutCarte) => typeof s.seuil === 'number' && s.seuil > 0;
+
+export function calculerCompteurs(dossiers: DossierApp[], statut: (d: DossierApp) => StatutCarte = statutDe) {
+  const c = { suivis: 0, proches: 0, depassement: 0, sansPlafond: 0 };
+  for (const d of dossiers) {
+    if (!d) continue;
+    c.suivis += 1;
+    const s = statut(d);
+    if (!avecPlafond(s)) c.sansPlafond += 1;
+    else if (s.statut === 'vigilance' || s.statut === 'alerte') c.proches += 1;
+    else if (s.statut === 'depassement') c.depassement += 1;
+  }
+  return c;
+}
+
+export function texteRecherche(d: DossierApp): string {
+  const p = d.profil ?? {};
+  return [p.prenom, p.nom, p.naissance, p.refDossier, p.cat, p.caisse]
+    .map((x) => (x == null ? '' : String(x)))
+    .join(' ')
+    .toLowerCase();
+}
+
+export function filtrerListe(dossiers: DossierApp[], recherche: string, niveau: number, marques: Marques) {
+  const avecIndex = dossiers.map((dossier, index) => ({ dossier, index })).filter((x) => !!x.dossier);
+  const tries = trierParModif(avecIndex, (x) => x.dossier);
+  const cherche = recherche.toLowerCase();
+  return tries.filter(({ dossier }) => {
+    if (cherche && !texteRecherche(dossier).includes(cherche)) return false;
+    if (niveau > 0) {
+      const cle = cleMarque(dossier);
+      return !!cle && niveauDrapeau(marques[cle]?.n) === niveau;
+    }
+    return true;
+  });
+}

@@ -1,0 +1,261 @@
+// The dossier frame: top bar, header card, received-share banner, tab row, the
+// current tab's screen, footer, and the dialogs the screens open. Re-created by
+// the application whenever another dossier becomes active.
+import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { traduire, useLangue } from '../../i18n';
+import * as m from '../../model';
+import { marque } from '../../boot/marque';
+import { BarreHaut, DefileurOnglets, PastilleSauvegarde } from '../../shell/kit';
+import { Icone } from '../../shell/icones';
+import { ecrans, modales, type ContexteOnglet } from './ecrans';
+import {
+  enLectureSeule,
+  estPartageRecu,
+  ongletCourant,
+  ongletsVisibles,
+  ongletVisibleDuModele,
+  perimetreDuPartage,
+  type CleOnglet,
+} from './onglets';
+import type { Barre } from '../../shell/app/App';
+import type { DossierApp, Profil } from '../../shell/app/types';
+import './cadre.css';
+
+/* eslint-disable @typescript-eslint/no-explicit-any */
+type Maj<T> = (f: (ancien: T) => T) => void;
+
+export interface ProprietesCadre {
+  dossier: DossierApp;
+  dossiers: DossierApp[];
+  barre: Barre;
+  setJournal: Maj<any[]>;
+  setProfil: Maj<Profil>;
+  setReglages: Maj<Record<string, any>>;
+  setDepenses: Maj<Record<string, any>>;
+  setCoffre: Maj<any[]>;
+  remplacerDossier: (d: unknown) => void;
+  ajouterDossier: (d: unknown) => DossierApp;
+  restaurerAvant: () => void;
+  ouvrirMettreAJour: (id: string, d: unknown) => void;
+  accueillirListe: (f: File) => Promise<void>;
+  onResetDemo?: () => void;
+  onExport: () => void;
+  onHome: () => void;
+}
+
+export const DUREE_TOAST = 4200;
+const rien = () => {};
+
+/** The engine's current-year status, or "no ceiling" when it cannot be computed. */
+function statutDe(d: DossierApp): any {
+  try {
+    return m.statutDossier(Array.isArray(d.journal) ? d.journal : [], (d.profil ?? {}) as never);
+  } catch {
+    return { seuil: 0, pct: 0, statut: 'plafondInconnu' };
+  }
+}
+
+export function CadreDossier(p: ProprietesCadre) {
+  const { t } = useLangue();
+  const d = p.dossier;
+  const profil: Profil = d.profil ?? {};
+  const demo = !!d.demo;
+  const partage = estPartageRecu(d);
+  const lecture = enLectureSeule(d);
+  const role = String(d.role ?? '');
+  const perimetre = perimetreDuPartage(d);
+  const visibles = useMemo(() => ongletsVisibles(d, ongletVisibleDuModele()), [d]);
+  const [choisi, setChoisi] = useState<CleOnglet>('dashboard');
+  const onglet = ongletCourant(choisi, visibles);
+  const [centimes, setCentimes] = useState(true);
+  const [toast, setToast] = useState<string | null>(null);
+  const minuterieToast = useRef<ReturnType<typeof setTimeout>>(undefined);
+  const [modale, setModale] = useState<{ cle: string; argument?: unknown } | null>(null);
+  const statut = useMemo(() => statutDe(d), [d]);
+
+  useEffect(() => () => clearTimeout(minuterieToast.current), []);
+  const notifier = useCallback((message: string) => {
+    setToast(message);
+    clearTimeout(minuterieToast.current);
+    minuterieToast.current = setTimeout(() => setToast(null), DUREE_TOAST);
+  }, []);
+
+  // The earlier-versions window answers the Édition menu while the frame is shown.
+  useEffect(() => {
+    const surRecuperer = () => setModale({ cle: 'versions' });
+    window.addEventListener('app:recuperer', surRecuperer);
+    return () => window.removeEventListener('app:recuperer', surRecuperer);
+  }, []);
+
+  const setOnglet = useCallback(
+    (cle: CleOnglet) => {
+      if (visibles.includes(cle)) setChoisi(cle);
+    },
+    [visibles],
+  );
+
+  const ctx: ContexteOnglet = {
+    dossier: d,
+    dossiers: p.dossiers,
+    profil,
+    journal: Array.isArray(d.journal) ? d.journal : [],
+    coffre: Array.isArray(d.coffre) ? d.coffre : [],
+    reglages: d.reglages ?? {},
+    depenses: d.depenses ?? {},
+    setJournal: lecture ? rien : p.setJournal,
+    setProfil: lecture ? rien : p.setProfil,
+    setReglages: lecture ? rien : p.setReglages,
+    setDepenses: lecture ? rien : p.setDepenses,
+    setCoffre: lecture ? rien : p.setCoffre,
+    setOnglet,
+    ongletsVisibles: visibles,
+    centimes,
+    setCentimes,
+    lectureSeule: lecture,
+    partageRecu: partage,
+    role,
+    perimetre,
+    statut,
+    notifier,
+    ouvrirModale: (cle, argument) => setModale({ cle, argument }),
+    operations: {
+      remplacerDossier: p.remplacerDossier,
+      ajouterDossier: p.ajouterDossier,
+      restaurerAvant: p.restaurerAvant,
+      ouvrirMettreAJour: p.ouvrirMettreAJour,
+      accueillirListe: p.accueillirListe,
+      onExport: p.onExport,
+    },
+  };
+
+  const prenom = String(profil.prenom ?? '').trim();
+  const nomFamille = String(profil.nom ?? '').trim();
+  const nom = [prenom, nomFamille].filter(Boolean).join(' ') || 'Sans nom';
+  const initiale = (prenom[0] ?? nomFamille[0] ?? '?').toUpperCase();
+  const origine =
+    profil.pensionOrigine === 'salarie' ? t('entete.pensionSal') : profil.pensionOrigine ? t('entete.pensionIndep') : '';
+  const sousLigne = [profil.cat, profil.caisse, origine].filter((x) => x != null && String(x) !== '').join(' · ');
+  const anneeCourante = new Date().getFullYear();
+  const anneePlafond = Number(profil.annee);
+  const plafondVieux = !!String(profil.smc ?? '').trim() && anneePlafond > 0 && anneePlafond < anneeCourante;
+  const roleLibelle = traduire(`roles.${role}`, role);
+
+  const Ecran = ecrans[onglet];
+  const Modale = modale ? modales[modale.cle] : undefined;
+
+  return (
+    <div className="cadre">
+      <BarreHaut onHome={p.onHome} barre={p.barre} />
+      <main className="cadre-corps" id="contenu">
+        <section className="hero cadre-entete">
+          <span className="cadre-badge" aria-hidden="true">
+            {initiale}
+          </span>
+          <div className="cadre-identite">
+            <h1>
+              {nom}
+              {demo && (
+                <span className="cadre-demo" title={t('entete.demoInfobulle')}>
+                  {t('entete.demoBadge')}
+                </span>
+              )}
+            </h1>
+            {sousLigne && <p>{sousLigne}</p>}
+          </div>
+          <div className="cadre-etat">
+            {!demo && <PastilleSauvegarde etat={p.barre.etat} tick={p.barre.tick} />}
+            {plafondVieux && (
+              <span
+                className="cadre-plafond-vieux"
+                role="img"
+                title={t('entete.plafondVieuxTip', { an: anneePlafond, now: anneeCourante })}
+                aria-label={t('entete.plafondVieuxTip', { an: anneePlafond, now: anneeCourante })}
+              >
+                !
+              </span>
+            )}
+            {!partage && (
+              <button
+                type="button"
+                className="btn cadre-fichier"
+                disabled={demo}
+                title={demo ? t('entete.fichierTipDemo') : t('bar.fichierTip')}
+                onClick={() => setModale({ cle: 'copie' })}
+              >
+                <Icone nom="sauvegarde" taille={16} /> {t('bar.fichier')}
+              </button>
+            )}
+            {demo && p.onResetDemo && (
+              <button type="button" className="btn" title={t('entete.resetDemoTip')} onClick={p.onResetDemo}>
+                {t('entete.resetDemo')}
+              </button>
+            )}
+          </div>
+        </section>
+
+        {partage && (
+          <div className="banner info" role="note">
+            <Icone nom="info" taille={18} />
+            <span>
+              {t('recu.prefixeConsultez')}
+              <strong>{String((d.partageDe as { titulaireLibelle?: unknown } | undefined)?.titulaireLibelle ?? '') || t('recu.cettePersonne')}</strong>
+              {t('recu.enTantQue')}
+              <strong>{roleLibelle}</strong>
+              {t('recu.suffixe', { ls: lecture ? t('recu.lectureSeule') : '' })}
+            </span>
+          </div>
+        )}
+
+        <nav aria-label="Onglets du dossier">
+          <DefileurOnglets actif={onglet} role="tablist">
+            {visibles.map((k) => (
+              <button
+                key={k}
+                type="button"
+                role="tab"
+                id={`onglet-${k}`}
+                aria-selected={k === onglet}
+                aria-controls="cadre-ecran"
+                aria-current={k === onglet ? 'page' : undefined}
+                className={'tab' + (k === onglet ? ' on' : '')}
+                onClick={() => setChoisi(k)}
+              >
+                {t(`nav.${k}`)}
+              </button>
+            ))}
+          </DefileurOnglets>
+        </nav>
+
+        <section id="cadre-ecran" role="tabpanel" aria-labelledby={`onglet-${onglet}`} className="cadre-ecran">
+          {Ecran ? (
+            <Suspense fallback={<p className="cadre-chargement">…</p>}>
+              <Ecran ctx={ctx} />
+            </Suspense>
+          ) : (
+            <p className="cadre-indisponible">Cet écran n'est pas encore disponible.</p>
+          )}
+        </section>
+
+        <footer className="pied-app">
+          <a href={`https://${marque.domaine}`} target="_blank" rel="noreferrer">
+            {marque.domaine}
+          </a>
+          <span aria-hidden="true"> · </span>
+          <span>{t('footer.tagline')}</span>
+        </footer>
+      </main>
+      {toast && (
+        <div className="cadre-toast" role="status">
+          {toast}
+        </div>
+      )}
+      {Modale && (
+        <Suspense fallback={null}>
+          <Modale ctx={ctx} argument={modale?.argument} onClose={() => setModale(null)} />
+        </Suspense>
+      )}
+    </div>
+  );
+}
+
+export default CadreDossier;
