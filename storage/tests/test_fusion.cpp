@@ -56,7 +56,7 @@ TEST(FusionAncienneMarque, FichiersLibresRestent) {
     EXPECT_EQ(lire(docs / "quillane" / "documents" / "perdu.pdf"), "p");
 }
 
-TEST(FusionAncienneMarque, RienATouchere) {
+TEST(FusionAncienneMarque, RienATouche) {
     DossierTemporaire t;
     FauxServices s(t.chemin());
     const fs::path docs = t / "Documents";
