@@ -10,3 +10,4 @@ export * from './regimes';
 export * from './moteur';
 export * from './foyer';
 export * from './partage';
+export * from './cadran';
