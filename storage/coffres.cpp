@@ -18,16 +18,16 @@ bool meme_objet(const fs::path& a, const fs::path& b) {
 // `interieur` lies strictly inside `dossier` (lexically, after making both absolute).
 bool est_dedans(const fs::path& interieur, const fs::path& dossier) {
     std::error_code ec;
-    fs::path i = fs::absolute(interieur, ec).lexically_normal();
-    fs::path d = fs::absolute(dossier, ec).lexically_normal();
+    auto normal = [&ec](const fs::path& p) {
+        fs::path n = fs::absolute(p, ec).lexically_normal();
+        if (!n.has_filename() && n.has_relative_path()) n = n.parent_path();  // trailing separator
+        return n;
+    };
+    const fs::path i = normal(interieur), d = normal(dossier);
     auto ii = i.begin(), id = d.begin();
-    for (; id != d.end(); ++id, ++ii) {
-        if (id->empty()) continue;  // trailing separator
+    for (; id != d.end(); ++id, ++ii)
         if (ii == i.end() || ii->native() != id->native()) return false;
-    }
-    for (; ii != i.end(); ++ii)
-        if (!ii->empty()) return true;
-    return false;
+    return ii != i.end();
 }
 
 }  // namespace

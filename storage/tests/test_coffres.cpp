@@ -151,6 +151,12 @@ TEST(RenommerCoffre, CasLimites) {
     e = renommer_coffre(s, "", "C", std::nullopt);
     EXPECT_EQ(e.erreur(), "chemin invalide");
     EXPECT_EQ(lire(r / "A" / "a"), "1");
+    e = renommer_coffre(s, " ", "C", r.string() + "/");
+    EXPECT_EQ(e.erreur(), "chemin invalide");
+    e = renommer_coffre(s, "", "Absent", r.string() + "//");
+    EXPECT_FALSE(e.ok());
+    EXPECT_EQ(lire(r / "A" / "a"), "1");
+    EXPECT_EQ(lire(r / "C" / "c"), "2");
     s.dossiers.clear();
     EXPECT_EQ(renommer_coffre(s, "A", "B", std::nullopt).erreur(), "unknown path");
 }
