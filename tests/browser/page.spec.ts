@@ -336,3 +336,46 @@ describe('interface zoom from the text-size dial', () => {
     }
   });
 });
+
+describe('printing', () => {
+  it('prints only the summary marked for printing, with its print-only pieces', async () => {
+    const page = await ouvrir({ reducedMotion: 'reduce' });
+    try {
+      await page.evaluate(() => {
+        const essai = document.createElement('div');
+        essai.className = 'wrap';
+        essai.id = 'essai-impression';
+        essai.innerHTML =
+          '<p id="avant">avant</p><section id="bloc"><div class="bilan-impression"><div class="impression-entete" id="entete">En-tête</div>' +
+          '<p id="dedans">dedans</p><button class="sans-impression" id="bouton">Imprimer</button><div class="impression-pied" id="pied">Pied</div>' +
+          '<div class="card" id="carte">carte</div></div><p id="frere">frère</p></section>';
+        document.body.append(essai);
+      });
+      const affichage = () =>
+        page.evaluate(() =>
+          Object.fromEntries(
+            ['avant', 'bloc', 'entete', 'dedans', 'bouton', 'pied', 'frere'].map((id) => [id, getComputedStyle(document.getElementById(id)!).display]),
+          ),
+        );
+      expect(await affichage()).toMatchObject({ avant: 'block', entete: 'none', pied: 'none', bouton: 'inline-block', frere: 'block' });
+      await page.emulateMedia({ media: 'print' });
+      expect(await affichage()).toEqual({
+        avant: 'none',
+        bloc: 'block',
+        entete: 'flex',
+        dedans: 'block',
+        bouton: 'none',
+        pied: 'block',
+        frere: 'none',
+      });
+      const page2 = await page.evaluate(() => ({
+        fond: getComputedStyle(document.body).backgroundColor,
+        disque: getComputedStyle(document.body, '::before').display,
+        coupe: getComputedStyle(document.getElementById('carte')!).breakInside,
+      }));
+      expect(page2).toEqual({ fond: 'rgb(255, 255, 255)', disque: 'none', coupe: 'avoid' });
+    } finally {
+      await page.context().close();
+    }
+  });
+});
