@@ -79,34 +79,32 @@ export function CarteDossier({
 
   return (
     <div className={'ql-card carte-dossier' + classeMarque(niveau) + (demo ? ' demo' : '')}>
-      <div
-        role="button"
-        tabIndex={inerte ? -1 : 0}
-        className="carte-dossier-corps"
-        aria-label={t('accueil.ouvrirDossier', { nom })}
-        onClick={onOpen}
-        onKeyDown={(e) => {
-          if (e.target !== e.currentTarget) return;
-          if (e.key === 'Enter' || e.key === ' ') {
-            e.preventDefault();
-            onOpen();
-          }
-        }}
-      >
-        {demo && <span className="carte-badge-demo">DÉMO</span>}
+      <div className="carte-dossier-corps" onClick={onOpen}>
+        {demo && <span className="carte-badge-demo" aria-hidden="true">DÉMO</span>}
         <div className="carte-haut">
           <span className="carte-avatar" style={{ background: av.bg, color: av.color, boxShadow: `0 2px 8px ${av.shadow}` }} aria-hidden="true">
             {initiale}
           </span>
           <div className="carte-identite">
-            <strong className="carte-nom">{nom}</strong>
-            <span className="carte-ligne2">{ligne2}</span>
+            <button
+              type="button"
+              className="carte-nom carte-ouvrir"
+              tabIndex={inerte ? -1 : 0}
+              aria-label={t('accueil.ouvrirDossier', { nom })}
+              onClick={(e) => {
+                e.stopPropagation();
+                onOpen();
+              }}
+            >
+              {nom}
+            </button>
+            <span className="carte-ligne2" aria-hidden="true">{ligne2}</span>
           </div>
         </div>
         <div className="carte-jauge" aria-hidden="true">
           <span style={{ width: `${pct}%`, background: COULEUR_JAUGE[s] ?? COULEUR_JAUGE.ok }} />
         </div>
-        <div className="carte-bas">
+        <div className="carte-bas" aria-hidden="true">
           <span>
             {nb} {nb > 1 ? t('accueil.entrees') : t('accueil.entree')}
           </span>
