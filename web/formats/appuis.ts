@@ -1,11 +1,11 @@
 // What the archive, export and backup code needs from the rest of the
 // interface, gathered in one place: the bridge to the native commands, the
 // shell's dialog and file services, the dossier model, the translation lookup
-// and the brand's short name. Most are the owning modules' own functions; the
-// save dialog, the text-file write, the download and the role's data-entry right
-// are kept here until the shell and sharing modules offer them.
+// and the brand's short name, all from their owning modules; only the browser
+// download and the role's data-entry right (until the sharing module offers it)
+// are written here.
 
-import { invoke } from '../bridge/coquille';
+import { enregistrerDialogue, ecrireFichierTexte } from '../bridge/coquille';
 import { boiteMessage, choisirDossier as choisirDossierCoquille } from '../bridge/dialogue';
 import { nomCourt } from '../boot/marque';
 import { estBureau } from '../bridge';
@@ -46,14 +46,12 @@ export async function choisirDossier(titre: string): Promise<string | null> {
 }
 
 export async function choisirEnregistrement(nomDefaut: string, filtre: { name: string; extensions: string[] }): Promise<string | null> {
-  const r = await invoke('plugin:dialog|save', { options: { defaultPath: nomDefaut, filters: [filtre] } });
+  const r = await enregistrerDialogue({ defaultPath: nomDefaut, filters: [filtre] });
   return typeof r === 'string' && r !== '' ? r : null;
 }
 
-export async function ecrireTexte(chemin: string, texte: string): Promise<void> {
-  await invoke('plugin:fs|write_text_file', new TextEncoder().encode(texte), {
-    headers: { path: encodeURIComponent(chemin) },
-  });
+export function ecrireTexte(chemin: string, texte: string): Promise<void> {
+  return ecrireFichierTexte(chemin, texte);
 }
 
 /** Message box of the dialog service titled with the brand's short name; an alert outside the shell. */
