@@ -484,6 +484,11 @@ struct EtatApplication {
         const char* uri = webkit_uri_request_get_uri(req);
         std::string prefixe = std::string(kOrigineApplication) + "/";
         bool interne = uri && std::strncmp(uri, prefixe.c_str(), prefixe.size()) == 0;
+        if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && e->en_sortie && uri &&
+            std::strcmp(uri, "about:blank") == 0) {
+            webkit_policy_decision_use(decision);
+            return TRUE;
+        }
         if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && interne) {
             webkit_policy_decision_use(decision);
             return TRUE;
@@ -759,7 +764,45 @@ Resultat<void> Application::ouvrir_externe(const std::string& adresse) {
 void Application::quitter() {
     if (etat_->en_sortie) return;
     etat_->en_sortie = true;
-    g_application_quit(G_APPLICATION(etat_->gtk));
+    // The page is unloaded first, as when a browser tab closes: its page-hide
+    // handlers run and their last store writes leave the web process, which the
+    // web engine's storage process commits to disk before it ends with us. Then
+    // the loop ends; no close request is raised.
+    struct Sortie {
+        GApplication* app;
+        int en_attente = 0;
+        guint delai = 0;
+        bool finie = false;
+        static void terminer(Sortie* s) {
+            if (s->finie) return;
+            s->finie = true;
+            if (s->delai) g_source_remove(s->delai);
+            s->delai = 0;
+            g_application_release(s->app);
+            g_application_quit(s->app);
+        }
+    };
+    auto* sortie = new Sortie{G_APPLICATION(etat_->gtk)};
+    g_application_hold(sortie->app);
+    for (auto& f : etat_->fenetres) {
+        if (!f->vue_ || !f->fenetre_) continue;
+        ++sortie->en_attente;
+        gtk_widget_hide(GTK_WIDGET(f->fenetre_));
+        g_signal_connect(f->vue_, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent ev, gpointer p) {
+                             auto* s = static_cast<Sortie*>(p);
+                             if (ev == WEBKIT_LOAD_FINISHED && --s->en_attente <= 0) Sortie::terminer(s);
+                         }),
+                         sortie);
+        webkit_web_view_load_uri(f->vue_, "about:blank");
+    }
+    sortie->delai = g_timeout_add(2000, +[](gpointer p) -> gboolean {
+        auto* s = static_cast<Sortie*>(p);
+        s->delai = 0;
+        Sortie::terminer(s);
+        return G_SOURCE_REMOVE;
+    }, sortie);
+    if (sortie->en_attente == 0) Sortie::terminer(sortie);
+    // `sortie` lives until the process ends: handlers may still name it.
 }
 
 int Application::executer(ContexteApplication contexte) {

@@ -32,6 +32,7 @@ void element_personnalise(GtkWidget* menu, Application& app, const char* libelle
                           GtkWidget** sortie = nullptr) {
     GtkWidget* e = gtk_menu_item_new_with_label(libelle);
     gtk_widget_set_name(e, id);
+    g_object_set_data_full(G_OBJECT(e), "vor-id", g_strdup(id), g_free);
     gtk_widget_set_sensitive(e, actif);
     auto* c = new ContexteMenu{&app, id};
     g_signal_connect_data(e, "activate", G_CALLBACK(+[](GtkMenuItem*, gpointer p) {

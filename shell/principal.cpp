@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "context/contexte.hpp"
@@ -15,6 +16,9 @@
 #include "platform/gio_services.hpp"
 #include "shell/dispatcher.hpp"
 #include "shell/menu.hpp"
+#ifdef ORAVELIS_AUTOMATION
+#include "shell/automatisation.hpp"
+#endif
 
 namespace vor {
 
@@ -27,7 +31,13 @@ struct TravailContexte {
     std::string erreur;
 };
 
-ContexteApplication build_context_thread_body() { return build_application_context(interface_embarquee()); }
+ContexteApplication build_context_thread_body() {
+#ifdef ORAVELIS_AUTOMATION
+    // Test build: lets the tests see a failed context build end the process.
+    if (g_getenv("ORAVELIS_TEST_ECHEC_CONTEXTE")) throw std::runtime_error("échec provoqué pour les tests");
+#endif
+    return build_application_context(interface_embarquee());
+}
 
 void* corps_fil(void* p) {
     auto* t = static_cast<TravailContexte*>(p);
@@ -80,7 +90,15 @@ int run_application(bool automatisation) {
     app.enregistrer_service_dialogues();
     app.enregistrer_service_fichiers();
     app.enregistrer_service_ouvreur();
-    app.installer_gestionnaire([](const RequeteCommande& r) { return command_dispatcher(r, env); });
+#ifdef ORAVELIS_AUTOMATION
+    if (automatisation) {
+        app.installer_gestionnaire([&app](const RequeteCommande& r) {
+            if (auto t = commande_automatisation(app, r)) return t;
+            return command_dispatcher(r, env);
+        });
+    } else
+#endif
+        app.installer_gestionnaire([](const RequeteCommande& r) { return command_dispatcher(r, env); });
     app.installer_crochet([](Application& a) { return setup_application(a, env); });
 
     ContexteApplication contexte = construire_sur_fil();

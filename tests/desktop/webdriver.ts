@@ -65,7 +65,18 @@ export function isoler(): Isolement {
   };
   for (const d of Object.values(env)) fs.mkdirSync(d, { recursive: true });
   fs.mkdirSync(path.join(racine, 'Documents'), { recursive: true });
-  return { racine, env, nettoyer: () => fs.rmSync(racine, { recursive: true, force: true }) };
+  return {
+    racine,
+    env,
+    // Best effort: the application's helper processes may still be writing caches.
+    nettoyer: () => {
+      try {
+        fs.rmSync(racine, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
+      } catch {
+        /* left in the temporary folder */
+      }
+    },
+  };
 }
 
 export interface OptionsSession {

@@ -1,0 +1,18 @@
+// Test build only (-DORAVELIS_AUTOMATION=ON, started with --automation): two
+// commands that let the desktop tests read the native menu and choose its items,
+// which WebDriver cannot reach.
+#pragma once
+
+#include <optional>
+
+#include "platform/application.hpp"
+#include "platform/ipc.hpp"
+
+namespace vor {
+
+// "__automatisation:menu" → [{menu, libelle, id, actif}], "__automatisation:choisir" {libelle},
+// "__automatisation:fermer" (the close button);
+// nullopt for any other name.
+std::optional<ReponseCommande> commande_automatisation(Application& app, const RequeteCommande& r);
+
+}  // namespace vor

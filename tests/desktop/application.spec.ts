@@ -1,0 +1,179 @@
+import { spawnSync, spawn } from 'node:child_process';
+import { afterEach, describe, expect, it } from 'vitest';
+import { binaireApplication, isoler, jusqua, ouvrirSession, type Isolement, type SessionBureau } from './webdriver';
+
+interface ElementMenu {
+  menu: string;
+  libelle: string;
+  id: string;
+  separateur: boolean;
+  actif: boolean;
+}
+
+/** Resolves once the application behind the session has ended. */
+async function finie(s: SessionBureau): Promise<void> {
+  await jusqua(async () => {
+    try {
+      await s.executer('return 1');
+      return false;
+    } catch {
+      return true;
+    }
+  }, 20_000, 200);
+}
+
+describe('application de bureau', () => {
+  const aNettoyer: Array<() => Promise<void> | void> = [];
+  afterEach(async () => {
+    while (aNettoyer.length) await aNettoyer.pop()!();
+  });
+  async function session(iso: Isolement) {
+    const s = await ouvrirSession({ isolement: iso });
+    aNettoyer.push(() => s.fermer());
+    return s;
+  }
+  function isolement() {
+    const iso = isoler();
+    aNettoyer.unshift(() => iso.nettoyer());
+    return iso;
+  }
+
+  it('installe le menu avec ses libellés, et les trois éléments d’Édition grisés au départ', async () => {
+    const s = await session(isolement());
+    const menu = await s.invoke<ElementMenu[]>('__automatisation:menu');
+    const vue = menu.map((e) => (e.separateur ? `${e.menu}|—` : `${e.menu}|${e.libelle}|${e.id}|${e.actif ? 'actif' : 'grisé'}`));
+    expect(vue).toEqual([
+      'Fichier|Quitter||actif',
+      'Édition|Annuler|edition-annuler|grisé',
+      'Édition|Rétablir|edition-retablir|grisé',
+      'Édition|—',
+      'Édition|Récupérer une version antérieure\u2026|edition-recuperer|grisé',
+      'Édition|—',
+      'Édition|Couper||actif',
+      'Édition|Copier||actif',
+      'Édition|Coller||actif',
+      'Édition|Tout sélectionner||actif',
+      'Affichage|Recharger la page|recharger|actif',
+      'Aide|Aller sur oravelis.fr|aide-site|actif',
+      'Aide|Télécharger la dernière version (site)|aide-maj|actif',
+      'Aide|—',
+      'Aide|À propos d\u2019Oravelis'.replace('\u2019', "'") + '|aide-apropos|actif',
+    ]);
+  });
+
+  it('menu_dossier_ouvert active et grise les éléments ; leurs événements atteignent la page', async () => {
+    const s = await session(isolement());
+    const etats = async () =>
+      (await s.invoke<ElementMenu[]>('__automatisation:menu')).filter((e) => e.id.startsWith('edition-')).map((e) => e.actif);
+    expect(await s.invoke('menu_dossier_ouvert', { ouvert: true })).toBeNull();
+    await s.invoke('menu_dossier_ouvert', { ouvert: true });
+    expect(await etats()).toEqual([true, true, true]);
+
+    await s.executer(`window.__recus = [];
+      for (const n of ['app:annuler', 'app:retablir', 'app:recuperer', 'app:apropos'])
+        window.addEventListener(n, (e) => window.__recus.push(e.type + ':' + (e instanceof CustomEvent) + ':' + (e.detail ?? null)));`);
+    for (const l of ['Annuler', 'Rétablir', 'Récupérer une version antérieure\u2026', "À propos d'Oravelis"])
+      await s.invoke('__automatisation:choisir', { libelle: l });
+    await jusqua(async () => (await s.executer<string[]>('return window.__recus')).length === 4);
+    expect(await s.executer('return window.__recus')).toEqual([
+      'app:annuler:true:null',
+      'app:retablir:true:null',
+      'app:recuperer:true:null',
+      'app:apropos:true:null',
+    ]);
+
+    // Greyed out again: choosing them raises nothing.
+    await s.invoke('menu_dossier_ouvert', { ouvert: false });
+    expect(await etats()).toEqual([false, false, false]);
+    await s.executer('window.__recus = []');
+    await s.invoke('__automatisation:choisir', { libelle: 'Annuler' });
+    await new Promise((r) => setTimeout(r, 300));
+    expect(await s.executer('return window.__recus')).toEqual([]);
+
+    // "Recharger la page" reloads the page and leaves the items as they were.
+    await s.invoke('menu_dossier_ouvert', { ouvert: true });
+    await s.executer('window.__marque = 1');
+    await s.invoke('__automatisation:choisir', { libelle: 'Recharger la page' });
+    await jusqua(async () => (await s.executer('return window.__marque === undefined && !!window.__ORAVELIS_IPC__')) === true);
+    expect(await etats()).toEqual([true, true, true]);
+  });
+
+  it('le localStorage survit à la fermeture de la fenêtre et au redémarrage', async () => {
+    const iso = isolement();
+    const s1 = await session(iso);
+    await s1.executer(`localStorage.setItem('vor:essai', 'valeur é ' + 'x'.repeat(1000)); localStorage.setItem('vor:zoom-interface', '1.25');`);
+    await s1.invoke('plugin:window|destroy', { label: 'main' }).catch(() => {});
+    await finie(s1);
+    await s1.fermer();
+    const s2 = await session(iso);
+    expect(await s2.executer(`return [localStorage.getItem('vor:essai'), localStorage.getItem('vor:zoom-interface')]`)).toEqual([
+      'valeur é ' + 'x'.repeat(1000),
+      '1.25',
+    ]);
+  });
+
+  it('« Quitter » termine sans demande de fermeture, après avoir écrit le localStorage', async () => {
+    const iso = isolement();
+    const s1 = await session(iso);
+    // A listener that holds every close request: "Quitter" must not go through it.
+    await s1.executerAsync(`window.__demandes = 0;
+      await window.__ORAVELIS_IPC__.ecouter('fenetre:fermeture-demandee', () => { window.__demandes++; });
+      return null;`);
+    // Written in the same turn as the choice of "Quitter"; the application may
+    // end before WebDriver hears the reply.
+    await s1
+      .executer(`window.addEventListener('pagehide', () => localStorage.setItem('vor:pagehide', 'vu'));
+        for (let i = 0; i < 200; i++) localStorage.setItem('vor:lot-' + i, 'x'.repeat(2000));
+        localStorage.setItem('vor:dernier', 'écrit juste avant de quitter');
+        window.__ORAVELIS_IPC__.invoke('__automatisation:choisir', { libelle: 'Quitter' });`)
+      .catch(() => {});
+    await finie(s1);
+    await s1.fermer();
+    const s2 = await session(iso);
+    expect(
+      await s2.executer(`return [localStorage.getItem('vor:dernier'), localStorage.getItem('vor:lot-199')?.length,
+        localStorage.getItem('vor:pagehide')]`),
+    ).toEqual(['écrit juste avant de quitter', 2000, 'vu']);
+  });
+
+  it('la fermeture est retenue tant que la page écoute la demande, puis la page détruit la fenêtre', async () => {
+    const s = await session(isolement());
+    await s.executerAsync(`window.__demandes = 0;
+      await window.__ORAVELIS_IPC__.ecouter('fenetre:fermeture-demandee', () => { window.__demandes++; });
+      return null;`);
+    // Twice, as a user clicking the close button again while the page decides.
+    await s.invoke('__automatisation:fermer');
+    await jusqua(async () => (await s.executer<number>('return window.__demandes')) === 1);
+    await s.invoke('__automatisation:fermer');
+    await jusqua(async () => (await s.executer<number>('return window.__demandes')) === 2);
+    expect(await s.executer('return document.readyState')).toBe('complete');
+    await s.invoke('plugin:window|destroy', { label: 'main' }).catch(() => {});
+    await finie(s);
+  });
+
+  it('un second lancement se termine par 0 et laisse une seule fenêtre', async () => {
+    const iso = isolement();
+    const s = await session(iso);
+    await s.executer('window.__premiere = true');
+    const second = spawn(binaireApplication(), ['--automation', '/un/chemin/quelconque'], {
+      env: { ...process.env, ...iso.env },
+      stdio: 'ignore',
+    });
+    const statut = await new Promise<number | null>((r) => second.on('exit', (c) => r(c)));
+    expect(statut).toBe(0);
+    const fenetres = await s.requete<string[]>('GET', '/window/handles');
+    expect(fenetres).toHaveLength(1);
+    expect(await s.executer('return window.__premiere')).toBe(true);
+  });
+
+  it('un contexte qui ne peut être construit termine le processus par 101 avec un message', () => {
+    const iso = isolement();
+    const r = spawnSync(binaireApplication(), [], {
+      env: { ...process.env, ...iso.env, ORAVELIS_TEST_ECHEC_CONTEXTE: '1' },
+      encoding: 'utf8',
+      timeout: 20_000,
+    });
+    expect(r.status).toBe(101);
+    expect(r.stderr).toContain('contexte');
+  });
+});
