@@ -2,6 +2,10 @@
 // zoom at start, reduced motion, high contrast and axe-core on what the shell draws.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContextOptions, Page } from 'playwright-core';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
 import { lancer, urlBase, violationsGraves } from './navigateur';
 
 let navigateur: Browser;
@@ -376,6 +380,40 @@ describe('printing', () => {
       expect(page2).toEqual({ fond: 'rgb(255, 255, 255)', disque: 'none', coupe: 'avoid' });
     } finally {
       await page.context().close();
+    }
+  });
+});
+
+describe('entry chunk', () => {
+  const dist = path.resolve(
+    process.env.ORAVELIS_DIST ?? path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build/dist'),
+  );
+  const lire = (f: string) => fs.readFileSync(path.join(dist, 'assets', f), 'utf8');
+  const importsStatiques = (texte: string) =>
+    [...texte.matchAll(/(?:^|[;\n])\s*import\s*(?:[\w*{}\s,$]+from\s*)?["']\.\/([^"']+)["']/g)].map((m) => m[1]);
+
+  it('stays small and holds nothing of the main module, React or the dictionaries', () => {
+    const page = fs.readFileSync(path.join(dist, 'index.html'), 'utf8');
+    const entree = path.basename(page.match(/<script[^>]+type="module"[^>]+src="([^"]+)"/)![1]);
+    const vus = new Set<string>();
+    const parcourir = (f: string) => {
+      if (vus.has(f)) return;
+      vus.add(f);
+      importsStatiques(lire(f)).forEach(parcourir);
+    };
+    parcourir(entree);
+    const fichiers = [...vus];
+    // Everything the browser must fetch before the start runs.
+    expect(fichiers.filter((f) => /^App-|^[a-z]{2}-[\w-]+\.js$|^client-|^react-/.test(f))).toEqual([]);
+    const texte = fichiers.map(lire).join('\n');
+    expect(texte).not.toContain('Traduction d');
+    expect(texte).not.toContain('react.dev/errors');
+    const gz = fichiers.reduce((n, f) => n + zlib.gzipSync(fs.readFileSync(path.join(dist, 'assets', f))).length, 0);
+    expect(gz).toBeLessThan(60 * 1024);
+    // The main module and the three openings are files of their own, loaded on demand.
+    const dynamiques = [...lire(entree).matchAll(/import\(`?["'`]?\.\/([^"'`]+)["'`]/g)].map((m) => m[1]);
+    for (const motif of [/^App-.*\.js$/, /^ouverture-dra-.*\.js$/, /^ouverture-vor-.*\.js$/, /^ouverture-(?!dra-|vor-).*\.js$/]) {
+      expect(dynamiques.some((f) => motif.test(f)), String(motif)).toBe(true);
     }
   });
 });
