@@ -1,0 +1,208 @@
+// The application component in jsdom, with the dossier frame replaced by a small
+// stand-in that changes the profile through the frame's updater: every change is
+// stored at once, the save state follows, undo and redo step through the history,
+// the Édition menu follows the screen, and the quit flow without backup folder.
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
+
+vi.mock('../../screens/cadre/CadreDossier', () => ({
+  CadreDossier: (p: {
+    dossier: { profil: { nom: string; tel?: string } };
+    barre: { etat: string; peutAnnuler: boolean };
+    setProfil: (f: (x: object) => object) => void;
+    onHome: () => void;
+  }) => (
+    <div>
+      <h1>cadre {p.dossier.profil.nom}</h1>
+      <p data-testid="etat">{p.barre.etat}</p>
+      <p data-testid="tel">{p.dossier.profil.tel ?? ''}</p>
+      <button onClick={() => p.setProfil((x) => ({ ...x, tel: String(Number((x as { tel?: string }).tel ?? 0) + 1) }))}>changer</button>
+      <button onClick={p.onHome}>accueil</button>
+    </div>
+  ),
+}));
+
+import { Application } from './App';
+
+interface Appel {
+  commande: string;
+  args: unknown;
+}
+
+function installerCoquille(reponses: Record<string, (args: unknown) => unknown> = {}) {
+  const appels: Appel[] = [];
+  const ecouteurs = new Map<string, (c: unknown) => void>();
+  (globalThis as Record<string, unknown>).__ORAVELIS_IPC__ = {
+    invoke: async (commande: string, args: unknown) => {
+      appels.push({ commande, args });
+      const r = reponses[commande];
+      return r ? r(args) : null;
+    },
+    ecouter: async (evenement: string, rappel: (c: unknown) => void) => {
+      ecouteurs.set(evenement, rappel);
+      return () => ecouteurs.delete(evenement);
+    },
+  };
+  return { appels, ecouteurs };
+}
+
+function semer() {
+  const d = {
+    id: 'd_1',
+    libelle: 'Marie DURAND',
+    schema: 5,
+    profil: { prenom: 'Marie', nom: 'DURAND', regimeSocial: 'regime-general' },
+    journal: [],
+  };
+  localStorage.setItem('quillane:dossier:d_1', JSON.stringify(d));
+  localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: ['d_1'], actifId: 'd_1' }));
+  localStorage.setItem('ql_avertissement_v1', '1');
+}
+
+const stocke = () => JSON.parse(localStorage.getItem('quillane:dossier:d_1') ?? '{}');
+
+beforeEach(() => {
+  localStorage.clear();
+  semer();
+});
+afterEach(() => {
+  cleanup();
+  delete (globalThis as Record<string, unknown>).__ORAVELIS_IPC__;
+  vi.useRealTimers();
+});
+
+async function ouvrirDossier() {
+  render(<Application />);
+  const carte = await screen.findByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' });
+  fireEvent.click(carte);
+  await screen.findByText('cadre DURAND');
+}
+
+describe('application', () => {
+  it('démarre sur l’accueil sans dossier ouvert, même quand le bac en nommait un', async () => {
+    render(<Application />);
+    await screen.findByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' });
+    expect(screen.queryByText(/^cadre/)).toBeNull();
+  });
+
+  it('chaque changement est écrit tout de suite, « saved » 700 ms après le dernier, puis « idle »', async () => {
+    await ouvrirDossier();
+    vi.useFakeTimers();
+    fireEvent.click(screen.getByText('changer'));
+    expect(stocke().profil.tel).toBe('1');
+    expect(stocke().revision).toBe(1);
+    expect(screen.getByTestId('etat').textContent).toBe('saving');
+    act(() => vi.advanceTimersByTime(300));
+    fireEvent.click(screen.getByText('changer'));
+    expect(stocke().profil.tel).toBe('2');
+    act(() => vi.advanceTimersByTime(699));
+    expect(screen.getByTestId('etat').textContent).toBe('saving');
+    act(() => vi.advanceTimersByTime(1));
+    expect(screen.getByTestId('etat').textContent).toBe('saved');
+    act(() => vi.advanceTimersByTime(1400));
+    expect(screen.getByTestId('etat').textContent).toBe('idle');
+  });
+
+  it('un stockage plein montre « erreur »', async () => {
+    await ouvrirDossier();
+    const ecrire = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('plein', 'QuotaExceededError');
+    });
+    try {
+      fireEvent.click(screen.getByText('changer'));
+      await waitFor(() => expect(screen.getByTestId('etat').textContent).toBe('erreur'), { timeout: 2000 });
+    } finally {
+      ecrire.mockRestore();
+    }
+  });
+
+  it('annuler et rétablir (événements du menu, Ctrl+Z / Ctrl+Y) parcourent l’historique ; dans un champ, rien', async () => {
+    await ouvrirDossier();
+    vi.useFakeTimers();
+    fireEvent.click(screen.getByText('changer'));
+    act(() => vi.advanceTimersByTime(600));
+    fireEvent.click(screen.getByText('changer'));
+    act(() => vi.advanceTimersByTime(600));
+    expect(screen.getByTestId('tel').textContent).toBe('2');
+    act(() => {
+      window.dispatchEvent(new CustomEvent('app:annuler'));
+    });
+    expect(screen.getByTestId('tel').textContent).toBe('1');
+    expect(stocke().profil.tel).toBe('1');
+    act(() => {
+      fireEvent.keyDown(document.body, { key: 'z', ctrlKey: true });
+    });
+    expect(screen.getByTestId('tel').textContent).toBe('');
+    act(() => {
+      fireEvent.keyDown(document.body, { key: 'z', ctrlKey: true });
+    });
+    expect(screen.getByTestId('tel').textContent).toBe('');
+    act(() => {
+      window.dispatchEvent(new CustomEvent('app:retablir'));
+    });
+    expect(screen.getByTestId('tel').textContent).toBe('1');
+    const champ = document.createElement('input');
+    document.body.appendChild(champ);
+    act(() => {
+      fireEvent.keyDown(champ, { key: 'y', ctrlKey: true });
+    });
+    expect(screen.getByTestId('tel').textContent).toBe('1');
+    champ.remove();
+  });
+
+  it('le menu Édition suit l’écran : faux à l’accueil, vrai dans le cadre, faux au retour', async () => {
+    const { appels } = installerCoquille();
+    await ouvrirDossier();
+    fireEvent.click(screen.getByText('accueil'));
+    await screen.findByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' });
+    await waitFor(() =>
+      expect(appels.filter((a) => a.commande === 'menu_dossier_ouvert').map((a) => a.args)).toEqual([
+        { ouvert: false },
+        { ouvert: true },
+        { ouvert: false },
+      ]),
+    );
+  });
+
+  it('« app:apropos » ouvre la fenêtre À propos ; Échap la ferme', async () => {
+    render(<Application />);
+    await screen.findByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' });
+    act(() => {
+      window.dispatchEvent(new CustomEvent('app:apropos'));
+    });
+    expect(await screen.findByRole('dialog', { name: /À propos/ })).toBeTruthy();
+    fireEvent.keyDown(window, { key: 'Escape' });
+    expect(screen.queryByRole('dialog', { name: /À propos/ })).toBeNull();
+  });
+
+  it('fermeture sans changement : la fenêtre se ferme tout de suite, sans question', async () => {
+    const { appels, ecouteurs } = installerCoquille();
+    render(<Application />);
+    await screen.findByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' });
+    await waitFor(() => expect(ecouteurs.has('tauri://close-requested')).toBe(true));
+    act(() => ecouteurs.get('tauri://close-requested')!(null));
+    await waitFor(() => expect(appels.map((a) => a.commande)).toContain('plugin:window|destroy'));
+    expect(appels.some((a) => a.commande === 'plugin:dialog|message')).toBe(false);
+  });
+
+  it('fermeture après un changement, sans dossier de sauvegarde, « Plus tard » : rien n’est sauvegardé, la fenêtre se ferme', async () => {
+    const { appels, ecouteurs } = installerCoquille({ 'plugin:dialog|message': () => false });
+    await ouvrirDossier();
+    fireEvent.click(screen.getByText('changer'));
+    await waitFor(() => expect(ecouteurs.has('tauri://close-requested')).toBe(true));
+    act(() => {
+      ecouteurs.get('tauri://close-requested')!(null);
+      ecouteurs.get('tauri://close-requested')!(null);
+    });
+    await waitFor(() => expect(appels.map((a) => a.commande)).toContain('plugin:window|destroy'));
+    const questions = appels.filter((a) => a.commande === 'plugin:dialog|message');
+    expect(questions).toHaveLength(1);
+    expect(questions[0].args).toMatchObject({
+      title: 'Quitter Oravelis',
+      buttons: { OkCancelCustom: ['Configurer maintenant', 'Plus tard'] },
+    });
+    expect((questions[0].args as { message: string }).message).toMatch(/^Vos données sont bien enregistrées sur cet appareil\.\n\n/);
+    expect(appels.filter((a) => a.commande === 'plugin:window|destroy')).toHaveLength(1);
+    expect(appels.some((a) => a.commande === 'ecrire_fichier')).toBe(false);
+  });
+});
