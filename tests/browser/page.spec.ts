@@ -145,6 +145,20 @@ describe('opening', () => {
         logo: 'Logo Oravelis.fr',
         base: "Votre pension d'invalidité, enfin sous contrôle.",
       });
+      // The tile stands 118 px above the middle of the window, the halo rings centred on it.
+      const centres = await page.evaluate(() => {
+        const c = (el: Element) => {
+          const r = el.getBoundingClientRect();
+          return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)];
+        };
+        return {
+          tuile: c(document.querySelector('#ql-ouverture .ouv-tuile')!),
+          halos: [...document.querySelectorAll('#ql-ouverture .ouv-halo')].map(c),
+          milieu: [innerWidth / 2, innerHeight / 2 - 118],
+        };
+      });
+      expect(centres.tuile).toEqual(centres.milieu);
+      expect(centres.halos).toEqual([centres.milieu, centres.milieu]);
       // The initials of the three words spell the accent part of the wordmark.
       const initiales = await page.$$eval('#ql-ouverture .ouv-mots b', (b) => b.map((x) => x.textContent).join(''));
       expect(initiales.toLowerCase()).toBe('lis');

@@ -16,7 +16,8 @@ const CSS = `
  background:radial-gradient(1100px 700px at 50% 30%, #FFFFFF 0%, #EEF2F9 55%, #E7EDF6 100%);
  opacity:1;transition:opacity .55s ease;font-family:var(--sans,system-ui,sans-serif);color:${INK};overflow:hidden}
 #${ID}.ouv-ferme{opacity:0;pointer-events:none}
-#${ID} .ouv-col{display:flex;flex-direction:column;align-items:center;text-align:center;padding:0 20px}
+/* the tile stands 118 px above the middle of the window, where the halo rings grow */
+#${ID} .ouv-col{position:absolute;left:0;right:0;top:calc(50% - 193px);display:flex;flex-direction:column;align-items:center;text-align:center;padding:0 20px}
 #${ID} .ouv-scene{position:relative;width:150px;height:150px;margin-bottom:30px}
 #${ID} .ouv-halo{position:absolute;left:50%;top:50%;width:220px;height:220px;margin:-110px 0 0 -110px;
  border:2px solid rgba(46,95,196,.35);border-radius:50%;opacity:0;box-sizing:border-box;
@@ -60,6 +61,7 @@ const CSS = `
 @keyframes ouvParait{from{opacity:0}to{opacity:1}}
 @keyframes ouvRemplit{from{transform:translateX(-100%)}to{transform:none}}
 @media (max-width:480px){
+ #${ID} .ouv-col{top:calc(50% - 182px)}
  #${ID} .ouv-scene,#${ID} .ouv-tuile{width:128px;height:128px}
  #${ID} .ouv-mot{font-size:30px}
  #${ID} .ouv-mots{font-size:15px}
