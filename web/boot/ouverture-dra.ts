@@ -27,8 +27,8 @@ const CSS = `
  box-shadow:0 22px 48px -14px rgba(16,27,45,.32),0 4px 12px rgba(16,27,45,.08),inset 0 1px 0 #fff;
  display:flex;align-items:center;justify-content:center;overflow:hidden;
  animation:ouvTuile .9s cubic-bezier(.16,1,.3,1) .1s both}
-#${ID} .ouv-tuile::before{content:"";position:absolute;left:8%;right:8%;top:0;height:46%;border-radius:0 0 50% 50%/0 0 28% 28%;
- background:linear-gradient(180deg,rgba(255,255,255,.95),rgba(255,255,255,0));pointer-events:none}
+#${ID} .ouv-tuile::before{content:"";position:absolute;left:0;right:0;top:0;height:52%;border-radius:34px 34px 50% 50%/34px 34px 18% 18%;
+ background:linear-gradient(180deg,rgba(255,255,255,.92),rgba(255,255,255,.25) 70%,rgba(255,255,255,0));pointer-events:none}
 #${ID} .ouv-tuile svg{position:relative;width:74%;height:74%;overflow:visible}
 #${ID} .ouv-arc{stroke-dasharray:150;stroke-dashoffset:0;animation:ouvArc 1.7s ease-in-out .35s both}
 #${ID} .ouv-aiguille{transform-origin:50px 58px;transform:rotate(52deg);
