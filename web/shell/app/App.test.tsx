@@ -179,8 +179,10 @@ describe('application', () => {
     const { appels, ecouteurs } = installerCoquille();
     render(<Application />);
     await screen.findByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' });
-    await waitFor(() => expect(ecouteurs.has('tauri://close-requested')).toBe(true));
-    act(() => ecouteurs.get('tauri://close-requested')!(null));
+    await waitFor(() => expect(ecouteurs.has('fenetre:fermeture-demandee')).toBe(true));
+    await act(async () => {
+      await ecouteurs.get('fenetre:fermeture-demandee')!(null);
+    });
     await waitFor(() => expect(appels.map((a) => a.commande)).toContain('plugin:window|destroy'));
     expect(appels.some((a) => a.commande === 'plugin:dialog|message')).toBe(false);
   });
@@ -189,10 +191,10 @@ describe('application', () => {
     const { appels, ecouteurs } = installerCoquille({ 'plugin:dialog|message': () => false });
     await ouvrirDossier();
     fireEvent.click(screen.getByText('changer'));
-    await waitFor(() => expect(ecouteurs.has('tauri://close-requested')).toBe(true));
-    act(() => {
-      ecouteurs.get('tauri://close-requested')!(null);
-      ecouteurs.get('tauri://close-requested')!(null);
+    await waitFor(() => expect(ecouteurs.has('fenetre:fermeture-demandee')).toBe(true));
+    await act(async () => {
+      const demande = ecouteurs.get('fenetre:fermeture-demandee')!;
+      await Promise.all([demande(null), demande(null)]);
     });
     await waitFor(() => expect(appels.map((a) => a.commande)).toContain('plugin:window|destroy'));
     const questions = appels.filter((a) => a.commande === 'plugin:dialog|message');

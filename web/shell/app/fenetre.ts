@@ -1,27 +1,26 @@
 // The desktop window as the application component uses it: the close request
 // (held while the quit flow runs), the window's destruction, the Édition menu
 // state and the yes/no question of the dialog service.
-import { ecouter, invoke, ipc } from '../../bridge/coquille';
+import { detruireFenetre as detruire, EVENEMENT_FERMETURE, invoke, ipc, surDemandeFermeture } from '../../bridge/coquille';
 import { questionBureau } from '../../shell/dialogues/confirmation';
 import type { OptionsQuestion } from './types';
 
 /** Event raised by the shell when the user asks to close the window. */
-export const EVT_FERMETURE = 'tauri://close-requested';
-export const CMD_DETRUIRE = 'plugin:window|destroy';
+export const EVT_FERMETURE = EVENEMENT_FERMETURE;
 export const CMD_MENU = 'menu_dossier_ouvert';
 
 export const dansCoquille = () => !!ipc();
 
 /**
  * Installs the close-request handler: `surDemande` answers true when the window
- * may close at once (then it is destroyed here), false when it is held.
+ * may close at once (the shell's helper then destroys it), false when it is held.
  */
 export function ecouterFermeture(surDemande: () => boolean): () => void {
   if (!ipc()) return () => {};
   let retirer: (() => void) | null = null;
   let fini = false;
-  void ecouter(EVT_FERMETURE, () => {
-    if (surDemande()) void detruireFenetre().catch(() => {});
+  void surDemandeFermeture((demande) => {
+    if (!surDemande()) demande.preventDefault();
   }).then((r) => {
     if (fini) r();
     else retirer = r;
@@ -33,7 +32,7 @@ export function ecouterFermeture(surDemande: () => boolean): () => void {
 }
 
 export function detruireFenetre(): Promise<void> {
-  return invoke<void>(CMD_DETRUIRE, { label: 'main' });
+  return detruire();
 }
 
 export function envoyerMenuDossierOuvert(ouvert: boolean): Promise<void> {
