@@ -138,3 +138,21 @@ describe('the nearly-full notice', () => {
     vi.useRealTimers();
   });
 });
+
+describe("jsdom's own storage", () => {
+  it('its quota error is recognised and answered the same way', () => {
+    vi.unstubAllGlobals();
+    localStorage.clear();
+    let n = 0;
+    try {
+      for (; n < 1000; n++) localStorage.setItem(`quillane:snap:d_j:${1_700_000_000_000 + n}`, 'x'.repeat(100_000));
+    } catch (e) {
+      expect((e as DOMException).name).toBe('QuotaExceededError');
+    }
+    expect(n).toBeLessThan(1000);
+    expect(ecrireDossier('d_j', dossier('d_j', 250_000))).toBe(true);
+    expect(localStorage.getItem(`quillane:snap:d_j:${1_700_000_000_000}`)).toBeNull();
+    expect(localStorage.getItem(`quillane:snap:d_j:${1_700_000_000_000 + n - 1}`)).not.toBeNull();
+    localStorage.clear();
+  });
+});
