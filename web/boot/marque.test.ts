@@ -26,6 +26,7 @@ describe('brand choice', () => {
 
   it.each([
     [undefined, 'oravelis'],
+    ['', 'oravelis'],
     ['oravelis', 'oravelis'],
     ['quillane', 'quillane'],
     ['vor-invalidite', 'vor-invalidite'],
@@ -35,7 +36,7 @@ describe('brand choice', () => {
     expect(avertir).not.toHaveBeenCalled();
   });
 
-  it.each(['autre', '', 'Oravelis', 'toString'])('VITE_MARQUE=%j warns and falls back to Oravelis', (valeur) => {
+  it.each(['autre', ' ', 'Oravelis', 'toString'])('VITE_MARQUE=%j warns and falls back to Oravelis', (valeur) => {
     const avertir = vi.fn();
     expect(choisirMarque(valeur, avertir).id).toBe('oravelis');
     expect(avertir).toHaveBeenCalledExactlyOnceWith(

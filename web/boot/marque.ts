@@ -95,7 +95,8 @@ export function choisirMarque(
   valeur: string | undefined | null,
   avertir: (message: string) => void = (m) => console.warn(m),
 ): Marque {
-  const id = valeur == null ? MARQUE_DEFAUT : String(valeur);
+  // An empty build variable counts as absent.
+  const id = valeur == null || valeur === '' ? MARQUE_DEFAUT : String(valeur);
   const trouvee = Object.prototype.hasOwnProperty.call(marques, id) ? marques[id] : undefined;
   if (!trouvee) {
     avertir(
