@@ -73,6 +73,14 @@ if (principal) {
   console.log(`module principal  ${principal.padEnd(28)} ${ko(b.length).padStart(9)}  gzip ${ko(gzip(b)).padStart(8)}`);
   console.log(`  avec ses imports statiques hors entrée (${dependances.length} fichiers)  ${ko(total).padStart(9)}  gzip ${ko(totalGz).padStart(8)}`);
 }
+// Everything the start loads on demand besides the openings (React, the bridge, the main module).
+const aLaDemande = [...new Set([...texteEntree.matchAll(/import\(\s*[`"']\.\/([^`"']+)[`"']\s*\)/g)].map((m) => m[1]))].filter(
+  (f) => !/^ouverture/.test(f),
+);
+for (const f of aLaDemande) {
+  const b = fs.readFileSync(path.join(dist, 'assets', f));
+  console.log(`à la demande      ${f.padEnd(28)} ${ko(b.length).padStart(9)}  gzip ${ko(gzip(b)).padStart(8)}`);
+}
 for (const f of assets.filter((x) => /^ouverture.*\.js$/.test(x))) {
   const b = fs.readFileSync(path.join(dist, 'assets', f));
   console.log(`ouverture         ${f.padEnd(28)} ${ko(b.length).padStart(9)}  gzip ${ko(gzip(b)).padStart(8)}`);
