@@ -50,6 +50,7 @@ struct EtatApplication {
     bool active = false;
     int statut = 0;
     bool en_sortie = false;
+    std::vector<std::string> scripts_supplementaires;
 
     // --- replies -------------------------------------------------------------
     static void repondre(WebKitURISchemeRequest* requete, const ReponseCommande& r) {
@@ -619,6 +620,12 @@ struct EtatApplication {
                                                           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
         webkit_user_content_manager_add_script(contenu, script);
         webkit_user_script_unref(script);
+        for (const auto& autre : scripts_supplementaires) {
+            WebKitUserScript* s = webkit_user_script_new(autre.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+            webkit_user_content_manager_add_script(contenu, s);
+            webkit_user_script_unref(s);
+        }
 
         WebKitSettings* reglages = webkit_settings_new();
         webkit_settings_set_enable_developer_extras(reglages, FALSE);
@@ -742,6 +749,7 @@ void Application::enregistrer_service_fichiers() { etat_->fichiers = true; }
 void Application::enregistrer_service_ouvreur() { etat_->ouvreur = true; }
 void Application::installer_gestionnaire(GestionnaireCommandes g) { etat_->gestionnaire = std::move(g); }
 void Application::installer_crochet(CrochetInstallation c) { etat_->crochet = std::move(c); }
+void Application::ajouter_script_page(std::string script) { etat_->scripts_supplementaires.push_back(std::move(script)); }
 
 const ContexteApplication& Application::contexte() const { return etat_->contexte; }
 

@@ -73,6 +73,8 @@ public:
     void enregistrer_service_ouvreur();
     void installer_gestionnaire(GestionnaireCommandes gestionnaire);
     void installer_crochet(CrochetInstallation crochet);
+    // One more page script, injected after the shell's own (test build tools).
+    void ajouter_script_page(std::string script);
 
     // Runs the event loop with the context; returns the process status.
     int executer(ContexteApplication contexte);

@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -91,7 +92,21 @@ int run_application(bool automatisation) {
     app.enregistrer_service_fichiers();
     app.enregistrer_service_ouvreur();
 #ifdef ORAVELIS_AUTOMATION
-    if (automatisation) {
+    // Start-up bench (bench/shell): the page's first script reports, the time
+    // is printed on the monotonic clock and the application goes on running.
+    if (g_getenv("ORAVELIS_BANC_DEMARRAGE")) {
+        app.ajouter_script_page("fetch('ipc://localhost/__banc:premier_script', {method: 'POST'}).catch(() => {});");
+        app.installer_gestionnaire([](const RequeteCommande& r) -> std::optional<ReponseCommande> {
+            if (r.nom == "__banc:premier_script") {
+                timespec t{};
+                clock_gettime(CLOCK_MONOTONIC, &t);
+                std::printf("PREMIER_SCRIPT %lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+                std::fflush(stdout);
+                return ReponseCommande::json("null");
+            }
+            return command_dispatcher(r, env);
+        });
+    } else if (automatisation) {
         app.installer_gestionnaire([&app](const RequeteCommande& r) {
             if (auto t = commande_automatisation(app, r)) return t;
             return command_dispatcher(r, env);
