@@ -1,0 +1,111 @@
+// Backup at quit in the real window: with a backup folder set and a change
+// made (a dossier loaded from a file), closing the window writes a generation
+// of each dossier with its documents copied beside it, and a 31st generation
+// prunes the oldest one.
+import fs from 'node:fs';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { afterEach, expect, it } from 'vitest';
+import { isoler, jusqua, ouvrirSession, type Isolement, type SessionBureau } from './webdriver';
+
+let iso: Isolement | undefined;
+let s: SessionBureau | undefined;
+afterEach(async () => {
+  await s?.fermer();
+  iso?.nettoyer();
+});
+
+async function finie(session: SessionBureau): Promise<void> {
+  await jusqua(
+    async () => {
+      try {
+        await session.executer('return 1');
+        return false;
+      } catch {
+        return true;
+      }
+    },
+    60_000,
+    250,
+  );
+}
+
+const dossier = (id: string, nom: string, prenom: string, coffre: unknown[] = []) => ({
+  id,
+  libelle: `${prenom} ${nom}`,
+  profil: { nom, prenom },
+  journal: [],
+  coffre,
+});
+
+it('backs up every dossier when the window closes after a change, and prunes to 30', async () => {
+  iso = isoler();
+  const F = path.join(iso.racine, 'Cloud', 'Sauvegardes');
+  const coffres = path.join(iso.racine, 'Coffres');
+  fs.mkdirSync(F, { recursive: true });
+  const lea = dossier('d_essai1', 'Martin', 'Léa', [{ id: 'doc_1', nomFichier: 'avis.pdf' }]);
+  const paul = dossier('d_essai2', 'Roy', 'Paul');
+  const vault = path.join(coffres, 'Léa Martin__d_essai1');
+  fs.mkdirSync(vault, { recursive: true });
+  const pdf = Buffer.from('%PDF-1.4 avis de pension — août\n' + 'x'.repeat(5000));
+  fs.writeFileSync(path.join(vault, 'avis.pdf'), pdf);
+  // thirty earlier generations of Léa's dossier, all of one past day
+  const anciens = Array.from({ length: 30 }, (_, i) => `Martin Léa__d_essai1__2020-01-01_10h${String(i).padStart(2, '0')}m00.zip`);
+  for (const n of anciens) fs.writeFileSync(path.join(F, n), 'ancienne génération');
+
+  // Paul's dossier arrives as a single-dossier file; his document is already in his vault.
+  const vaultPaul = path.join(coffres, 'Paul Roy__d_essai2');
+  fs.mkdirSync(vaultPaul, { recursive: true });
+  const bulletin = Buffer.from('bulletin de salaire de janvier');
+  fs.writeFileSync(path.join(vaultPaul, 'bulletin.pdf'), bulletin);
+  const fichierPaul = path.join(iso.racine, 'Documents', 'paul.json');
+  fs.writeFileSync(fichierPaul, JSON.stringify({ app: 'Oravelis', type: 'dossier', version: '0.13.18', dossier: paul }, null, 2));
+
+  s = await ouvrirSession({ isolement: iso });
+  await s.executer(
+    `const [F, racine, lea] = arguments;
+     localStorage.setItem('ql_avertissement_v1', '1');
+     localStorage.setItem('quillane:racine-coffre', racine);
+     localStorage.setItem('quillane:dossier-sauvegarde', F);
+     localStorage.setItem('quillane:dossier:' + lea.id, JSON.stringify(lea));
+     localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: [lea.id], actifId: null }));
+     location.reload();`,
+    [F, coffres, lea],
+  );
+  await jusqua(() => s!.executer<boolean>(`return !!document.querySelector('[data-role="charger-dossier"]')`), 20_000);
+
+  // The change: the file is chosen with the home screen's "Charger un dossier".
+  const champ = await s.requete<Record<string, string>>('POST', '/element', { using: 'css selector', value: '[data-role="charger-dossier"]' });
+  await s.requete('POST', `/element/${Object.values(champ)[0]}/value`, { text: fichierPaul });
+  await jusqua(() => s!.executer<boolean>(`return JSON.parse(localStorage.getItem('quillane:bac')).ids.includes('d_essai2')`));
+
+  // The answer may be lost when the window goes away at once.
+  await s.invoke('__automatisation:fermer').catch(() => {});
+  await finie(s);
+
+  const zips = fs.readdirSync(F).filter((n) => n.endsWith('.zip')).sort();
+  const deLea = zips.filter((n) => n.includes('__d_essai1__'));
+  const dePaul = zips.filter((n) => n.includes('__d_essai2__'));
+  expect(zips).toHaveLength(deLea.length + dePaul.length);
+  // Léa's 31st generation pruned the oldest of the thirty earlier ones.
+  expect(deLea).toHaveLength(30);
+  expect(deLea.slice(0, 29)).toEqual(anciens.slice(1));
+  expect(deLea[29]).toMatch(/^Martin Léa__d_essai1__\d{4}-\d\d-\d\d_\d\dh\d\dm\d\d\.zip$/);
+  expect(dePaul).toEqual([expect.stringMatching(/^Roy Paul__d_essai2__\d{4}-\d\d-\d\d_\d\dh\d\dm\d\d\.zip$/)]);
+
+  // Each generation holds its dossier and the manifest of its documents; the
+  // documents lie beside it, and the standard tools accept it.
+  const manifeste = (n: string) =>
+    JSON.parse(execFileSync('unzip', ['-p', path.join(F, n), 'vor-dossier-bibliotheque.json'], { encoding: 'utf8' }));
+  const mLea = manifeste(deLea[29]);
+  expect(mLea).toMatchObject({ type: 'dossier-complet', bibliotheque: true, nbDocuments: 1 });
+  expect(mLea.documents).toEqual([{ nom: 'avis.pdf', taille: pdf.length, empreinte: expect.any(Number) }]);
+  expect(mLea.dossier).toMatchObject({ id: 'd_essai1', profil: { nom: 'Martin', prenom: 'Léa' } });
+  const mPaul = manifeste(dePaul[0]);
+  expect(mPaul.documents).toEqual([{ nom: 'bulletin.pdf', taille: bulletin.length, empreinte: expect.any(Number) }]);
+  expect(mPaul.dossier).toMatchObject({ id: 'd_essai2', profil: { nom: 'Roy', prenom: 'Paul' } });
+  expect(fs.readFileSync(path.join(F, 'documents', 'Léa Martin__d_essai1', 'avis.pdf'))).toEqual(pdf);
+  expect(fs.readFileSync(path.join(F, 'documents', 'Paul Roy__d_essai2', 'bulletin.pdf'))).toEqual(bulletin);
+  expect(fs.existsSync(path.join(F, '.sauvegarde-vor.json'))).toBe(true);
+  execFileSync('unzip', ['-tq', path.join(F, dePaul[0])]);
+});
