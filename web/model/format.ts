@@ -18,6 +18,10 @@ export const ESPACE_FINE = '\u202f';
 /** Rounds to the cent, removing the floating-point noise below a millionth first. */
 export function versCentimes(montant: number): number {
   if (!Number.isFinite(montant)) return 0;
+  // Usual case: an amount with at most two decimals, a hair away from whole cents.
+  const r = Math.round(montant * 100);
+  const ecart = montant * 100 - r;
+  if (ecart < 1e-6 && ecart > -1e-6) return r || 0;
   const signe = montant < 0 ? -1 : 1;
   const a = Math.abs(montant);
   return signe * Math.round(Math.round(a * 1e6) / 1e4) || 0;

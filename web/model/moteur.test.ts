@@ -485,3 +485,22 @@ describe('property: the yearly total is the sum of the counted entries', () => {
     );
   });
 });
+
+describe('kept passes between calls', () => {
+  it('see a journal or a profile changed in place', () => {
+    const p = profil({ smc: '10 000' });
+    const j: Ecriture[] = [e('salaire', 1000, 0, 2026)];
+    expect(bilanAnnuel(j, p, 2026, JUIN_2026).totalCompte).toBe(1000);
+    j.push(e('salaire', 500, 1, 2026));
+    expect(bilanAnnuel(j, p, 2026, JUIN_2026).totalCompte).toBe(1500);
+    j[0] = e('salaire', 2000, 0, 2026);
+    expect(bilanGlissant(j, p, JUIN_2026).total).toBe(2500);
+    p.smc = '2 000';
+    expect(bilanAnnuel(j, p, 2026, JUIN_2026).statut).toBe('depassement');
+    p.situationPeriodes = [{ debut: '2026-01', fin: null, cat: 'Sans invalidité' }];
+    expect(bilanAnnuel(j, p, 2026, JUIN_2026).totalCompte).toBe(0);
+    (p.situationPeriodes[0] as { cat: string }).cat = 'CAT 2';
+    expect(bilanAnnuel(j, p, 2026, JUIN_2026).totalCompte).toBe(2500);
+    expect(statutDossier(j, p, new Date(2027, 0, 5)).totalCompte).toBe(0);
+  });
+});

@@ -139,6 +139,16 @@
  * Regimes
  * - Only "regime-general" and "ieg" have rules of their own; every other id,
  *   and an empty one, is computed with the general regime's rules.
+ *
+ * Kept work between calls
+ * - Dossiers are immutable values in this model. The context of a profile
+ *   (periods, ceiling steps, months looked at) is kept per profile object and
+ *   reused while every value the engine reads of it is unchanged; the pass over
+ *   a journal is kept per journal array and reused while the array holds the
+ *   same entry objects and the profile context is the same. Adding, removing or
+ *   replacing an entry, or changing a profile value, is therefore always seen;
+ *   changing a field of an entry object in place is not (no caller does: the
+ *   update helpers build new entries).
  */
 
 import { parseMontant, versCentimes } from './format';
@@ -248,11 +258,15 @@ function estObjet(v: unknown): v is Objet {
 
 /** Month index (year × 12 + month 0-11) of a text starting YYYY-MM; null when unreadable. */
 export function indexMois(texte: unknown): number | null {
-  if (typeof texte !== 'string') return null;
-  const m = /^(\d{4})-(\d{2})/.exec(texte);
-  if (!m) return null;
-  const a = Number(m[1]);
-  const mo = Number(m[2]);
+  if (typeof texte !== 'string' || texte.length < 7) return null;
+  const c = (k: number) => texte.charCodeAt(k) - 48;
+  for (const k of [0, 1, 2, 3, 5, 6]) {
+    const d = c(k);
+    if (d < 0 || d > 9) return null;
+  }
+  if (texte.charCodeAt(4) !== 45) return null;
+  const a = c(0) * 1000 + c(1) * 100 + c(2) * 10 + c(3);
+  const mo = c(5) * 10 + c(6);
   if (!(a > 0) || mo < 1 || mo > 12) return null;
   return a * 12 + mo - 1;
 }
@@ -285,9 +299,21 @@ function indexEcriture(e: Objet, anneeDefaut: number): number | null {
   return a * 12 + mo;
 }
 
+// Amount texts of a profile are read again at every call: their cents are kept
+// by text (a pure function of the text, so always right), up to a bound.
+const centimesParTexte = new Map<string, number>();
+
 function centimesDe(v: unknown): number {
-  const n = typeof v === 'number' ? v : parseMontant(v);
-  return Number.isFinite(n) ? versCentimes(n) : 0;
+  if (typeof v === 'number') return Number.isFinite(v) ? versCentimes(v) : 0;
+  if (typeof v !== 'string') return 0;
+  let c = centimesParTexte.get(v);
+  if (c === undefined) {
+    const n = parseMontant(v);
+    c = Number.isFinite(n) ? versCentimes(n) : 0;
+    if (centimesParTexte.size >= 2000) centimesParTexte.clear();
+    centimesParTexte.set(v, c);
+  }
+  return c;
 }
 
 // ---------------------------------------------------------------- profile context
@@ -331,7 +357,18 @@ interface Contexte {
   etapes: Etape[];
   activites: Objet[];
   catProfil: string;
+  /** States and ceilings of the months already looked at during this call. */
+  etats: Map<number, EtatMois>;
+  plafonds: Map<number, number>;
+  /** Months from `base` on: 0 not looked at yet, 1 inside invalidity, 2 outside. */
+  base: number;
+  horsTab: Int8Array;
+  /** Yearly ceiling in cents of the months from `base` on, -1 when not looked at yet. */
+  plafondTab: Float64Array;
 }
+
+const ETENDUE_PASSE = 720;
+const ETENDUE = ETENDUE_PASSE + 240;
 
 function categorie(v: unknown): string {
   return typeof v === 'string' && CATEGORIES.includes(v) ? v : 'CAT 1';
@@ -390,8 +427,56 @@ function debutPlafondCourant(p: Objet): number | null {
   return a !== null ? a * 12 : null;
 }
 
+// What the engine reads of a profile, to tell whether a kept context still fits it.
+function empreinte(p: Objet, idxCourant: number): unknown[] {
+  const e: unknown[] = [
+    idxCourant,
+    p.regimeSocial,
+    p.pensionOrigine,
+    p.smc,
+    p.smab,
+    p.smcEffet,
+    p.annee,
+    p.dateReco,
+    p.cat,
+    p.pensionMensuelle,
+  ];
+  for (const k of ['situationPeriodes', 'plafonds', 'activites']) {
+    const l = p[k];
+    e.push(l);
+    if (Array.isArray(l)) {
+      e.push(l.length);
+      for (const x of l) {
+        e.push(x);
+        if (estObjet(x)) e.push(x.debut, x.fin, x.cat, x.smc, x.smab, x.annee, x.dateEffet, x.alias, x.regime);
+      }
+    }
+  }
+  return e;
+}
+
+function memeEmpreinte(a: unknown[], b: unknown[]): boolean {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+// A profile's context (its periods, ceiling steps and the months already looked
+// at) is kept for the next call with the same profile object, as long as every
+// value the engine reads of it is still the same.
+const contextes = new WeakMap<object, { empreinte: unknown[]; ctx: Contexte }>();
+
 function contexte(profil: ProfilLu, maintenant: Date): Contexte {
-  const p: Objet = estObjet(profil) ? profil : {};
+  if (!estObjet(profil)) return nouveauContexte({}, maintenant);
+  const emp = empreinte(profil, indexCourant(maintenant));
+  const garde = contextes.get(profil);
+  if (garde && memeEmpreinte(garde.empreinte, emp)) return garde.ctx;
+  const ctx = nouveauContexte(profil, maintenant);
+  contextes.set(profil, { empreinte: emp, ctx });
+  return ctx;
+}
+
+function nouveauContexte(p: Objet, maintenant: Date): Contexte {
   const idxCourant = indexCourant(maintenant);
   const periodes = lirePeriodes(p.situationPeriodes, idxCourant);
   const ieg = p.regimeSocial === REGIME_IEG;
@@ -409,7 +494,50 @@ function contexte(profil: ProfilLu, maintenant: Date): Contexte {
     etapes: lireEtapes(p),
     activites: Array.isArray(p.activites) ? p.activites.filter(estObjet) : [],
     catProfil: typeof p.cat === 'string' && CATEGORIES.includes(p.cat) ? p.cat : 'CAT 1',
+    etats: new Map(),
+    plafonds: new Map(),
+    base: idxCourant - ETENDUE_PASSE,
+    horsTab: new Int8Array(ETENDUE),
+    plafondTab: new Float64Array(ETENDUE).fill(-1),
   };
+}
+
+function estHors(ctx: Contexte, idx: number): boolean {
+  const i = idx - ctx.base;
+  if (i < 0 || i >= ETENDUE) return etatAu(ctx, idx).hors;
+  let v = ctx.horsTab[i];
+  if (v === 0) {
+    v = etatAu(ctx, idx).hors ? 2 : 1;
+    ctx.horsTab[i] = v;
+  }
+  return v === 2;
+}
+
+function etatAu(ctx: Contexte, idx: number): EtatMois {
+  let e = ctx.etats.get(idx);
+  if (e === undefined) {
+    e = etatMois(ctx, idx);
+    ctx.etats.set(idx, e);
+  }
+  return e;
+}
+
+function plafondAu(ctx: Contexte, idx: number): number {
+  const i = idx - ctx.base;
+  if (i >= 0 && i < ETENDUE) {
+    let t = ctx.plafondTab[i];
+    if (t < 0) {
+      t = plafondMoisC(ctx, idx, etatAu(ctx, idx));
+      ctx.plafondTab[i] = t;
+    }
+    return t;
+  }
+  let v = ctx.plafonds.get(idx);
+  if (v === undefined) {
+    v = plafondMoisC(ctx, idx, etatAu(ctx, idx));
+    ctx.plafonds.set(idx, v);
+  }
+  return v;
 }
 
 function etatMois(ctx: Contexte, idx: number): EtatMois {
@@ -546,20 +674,29 @@ function compter(e: unknown, ctx: Contexte): Compte {
   }
   const { label, icon } = libelleEcriture(e);
   const idx = indexEcriture(e, ctx.anneeCourante);
-  const etat = idx === null ? { hors: false } : etatMois(ctx, idx);
+  const etat = idx === null ? { hors: false } : etatAu(ctx, idx);
   if (etat.hors) {
     const res: ResultatEcriture = { compte: false, comptePourCPAM: 0, label, icon, horsDirozuvare: true };
     if (etat.horsPeriode) res.horsPeriode = etat.horsPeriode;
     return { res, c: 0, idx };
   }
+  const c = centimesComptes(e, ctx);
+  const compte = c !== null;
+  return { res: { compte, comptePourCPAM: compte ? c / 100 : 0, label, icon, horsDirozuvare: false }, c: c ?? 0, idx };
+}
+
+/** Counted cents of an entry of a month inside invalidity; null when it does not count. */
+function centimesComptes(e: Objet, ctx: Contexte): number | null {
   const cle = typeof e.sourceKey === 'string' ? e.sourceKey : '';
-  const compte = e.reclame !== true && compteParRegles(cle, e as Sous, ctx.ieg);
-  let c = 0;
-  if (compte) {
-    const brutC = centimesDe(e.montantBrut !== undefined ? e.montantBrut : e.montant);
-    c = cle === 'activite' ? centimesActivite(brutC, regimeActiviteDe(e, ctx), ctx.majoration) : brutC;
-  }
-  return { res: { compte, comptePourCPAM: c / 100, label, icon, horsDirozuvare: false }, c, idx };
+  if (e.reclame === true || !compteParRegles(cle, e as Sous, ctx.ieg)) return null;
+  const brutC = centimesDe(e.montantBrut !== undefined ? e.montantBrut : e.montant);
+  return cle === 'activite' ? centimesActivite(brutC, regimeActiviteDe(e, ctx), ctx.majoration) : brutC;
+}
+
+/** Counted cents of an entry whose month index is known. */
+function centimesAuMois(e: Objet, idx: number, ctx: Contexte): number {
+  if (estHors(ctx, idx)) return 0;
+  return centimesComptes(e, ctx) ?? 0;
 }
 
 export function compterEcriture(
@@ -572,7 +709,9 @@ export function compterEcriture(
 
 /** Cents reaching the pocket: the net amount when a finite number above 0, else the gross. */
 function centimesPoche(e: Objet): number {
-  const netBrut = e.montantNet !== undefined ? e.montantNet : e.net;
+  const rapide = e.montantNet;
+  if (typeof rapide === 'number' && rapide > 0 && rapide < Infinity) return versCentimes(rapide);
+  const netBrut = rapide !== undefined ? rapide : e.net;
   const net = typeof netBrut === 'number' ? netBrut : parseMontant(netBrut);
   if (Number.isFinite(net) && net > 0) return versCentimes(net);
   return centimesDe(e.montantBrut !== undefined ? e.montantBrut : e.montant);
@@ -620,7 +759,7 @@ function pourcentage(cumulC: number, seuilC: number): number {
 }
 
 /** Judges consecutive months (absolute indexes `debut`..) against their ceilings. */
-function evaluer(debut: number, compteC: number[], plafondC: number[], hors: boolean[]): Evaluation {
+function evaluer(debut: number, compteC: ArrayLike<number>, plafondC: ArrayLike<number>, hors: boolean[]): Evaluation {
   const n = compteC.length;
   let totalC = 0;
   for (let i = 0; i < n; i++) totalC += compteC[i];
@@ -691,25 +830,91 @@ function reductionMensuelle(depassementC: number, ctx: Contexte): number {
 }
 
 interface Mois {
-  compteC: number[];
-  pocheC: number[];
-  plafondC: number[];
+  compteC: Float64Array;
+  pocheC: Float64Array;
+  plafondC: Float64Array;
   hors: boolean[];
 }
 
 function tableMois(ctx: Contexte, debut: number, n: number): Mois {
   const m: Mois = {
-    compteC: new Array<number>(n).fill(0),
-    pocheC: new Array<number>(n).fill(0),
-    plafondC: new Array<number>(n),
+    compteC: new Float64Array(n),
+    pocheC: new Float64Array(n),
+    plafondC: new Float64Array(n),
     hors: new Array<boolean>(n),
   };
   for (let i = 0; i < n; i++) {
-    const etat = etatMois(ctx, debut + i);
-    m.hors[i] = etat.hors;
-    m.plafondC[i] = plafondMoisC(ctx, debut + i, etat);
+    m.hors[i] = estHors(ctx, debut + i);
+    m.plafondC[i] = plafondAu(ctx, debut + i);
   }
   return m;
+}
+
+// ---------------------------------------------------------------- one pass over the journal
+
+/** Per entry: month index (-1 when none), counted cents, cents reaching the pocket. */
+interface Analyse {
+  n: number;
+  idx: Float64Array;
+  c: Float64Array;
+  poche: Float64Array;
+}
+
+interface Memo {
+  ctx: Contexte;
+  refs: unknown[];
+  analyse: Analyse;
+}
+
+// The journal and the profile are immutable values in this model (every change
+// goes through the update helpers, which build new objects), so the pass over a
+// journal is kept for the next call made with the same journal array and the same
+// profile context (same profile values, same current month): the screens ask for
+// the status, the year and the rolling window of one dossier in a row. The kept
+// pass is used only when the journal still holds the very same entry objects, in
+// the same order.
+const memo = new WeakMap<object, Memo>();
+
+function memesEntrees(a: unknown[], b: readonly unknown[]): boolean {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte): Analyse {
+  const j = Array.isArray(journal) ? journal : [];
+  const m = memo.get(j);
+  if (m && m.ctx === ctx && memesEntrees(m.refs, j)) return m.analyse;
+  const n = j.length;
+  const tampon = new Float64Array(3 * n);
+  const a: Analyse = { n, idx: tampon.subarray(0, n), c: tampon.subarray(n, 2 * n), poche: tampon.subarray(2 * n) };
+  let dernierIdx = -1;
+  let dernierHors = false;
+  for (let i = 0; i < n; i++) {
+    const e = j[i] as Objet;
+    if (typeof e !== 'object' || e === null || Array.isArray(e)) {
+      a.idx[i] = -1;
+      continue;
+    }
+    // Fast path for the usual shape (integer month and year), else the general reader.
+    const mo = e.mois;
+    const y = e.annee;
+    let idx: number | null;
+    if (typeof mo === 'number' && typeof y === 'number' && mo >= 0 && mo <= 11 && (mo | 0) === mo && y > 0 && y < 10000 && (y | 0) === y) {
+      idx = y * 12 + mo;
+    } else idx = indexEcriture(e, ctx.anneeCourante);
+    a.idx[i] = idx === null ? -1 : idx;
+    a.poche[i] = centimesPoche(e);
+    if (idx === null) continue;
+    // Entries come grouped by month: the last month's state is looked up once.
+    if (idx !== dernierIdx) {
+      dernierIdx = idx;
+      dernierHors = estHors(ctx, idx);
+    }
+    if (!dernierHors) a.c[i] = centimesComptes(e, ctx) ?? 0;
+  }
+  memo.set(j, { ctx, refs: j.slice(), analyse: a });
+  return a;
 }
 
 // ---------------------------------------------------------------- year
@@ -720,18 +925,32 @@ export function bilanAnnuel(
   annee: number,
   maintenant: Date = new Date(),
 ): BilanAnnuel {
-  const ctx = contexte(profil, maintenant);
+  return bilanAnnuelCtx(journal, contexte(profil, maintenant), annee);
+}
+
+function bilanAnnuelCtx(
+  journal: readonly unknown[] | null | undefined,
+  ctx: Contexte,
+  annee: number,
+  avecSources = true,
+  analyse?: Analyse,
+): BilanAnnuel {
   const y = anneeValide(annee) ?? ctx.anneeCourante;
   const debut = y * 12;
   const m = tableMois(ctx, debut, 12);
   const parSource: Record<string, LigneSource> = {};
-  for (const e of Array.isArray(journal) ? journal : []) {
-    if (!estObjet(e)) continue;
-    const { res, c, idx } = compter(e, ctx);
-    if (idx === null || idx < debut || idx >= debut + 12) continue;
-    const poche = centimesPoche(e);
+  const j = Array.isArray(journal) ? journal : [];
+  const an = analyse ?? analyser(j, ctx);
+  for (let k = 0; k < an.n; k++) {
+    const idx = an.idx[k];
+    if (idx < debut || idx >= debut + 12) continue;
+    const c = an.c[k];
+    const poche = an.poche[k];
     m.compteC[idx - debut] += c;
     m.pocheC[idx - debut] += poche;
+    if (!avecSources) continue;
+    const e = j[k] as Objet;
+    const res = libelleEcriture(e);
     const activite = e.sourceKey === 'activite' && typeof e.activite === 'string' ? e.activite : '';
     const cle =
       e.sourceKey === CLE_AUTRE ? 'autre:' + res.label : String(e.sourceKey ?? '') + (activite ? '|' + activite : '');
@@ -791,14 +1010,12 @@ export function bilanGlissant(
   const bas = finIdx - 600;
   const haut = finIdx + 120;
 
-  const comptes: { idx: number; c: number; poche: number }[] = [];
+  const an = analyser(journal, ctx);
   let premier = debutIdx;
   let dernier = finIdx;
-  for (const e of Array.isArray(journal) ? journal : []) {
-    if (!estObjet(e)) continue;
-    const { c, idx } = compter(e, ctx);
-    if (idx === null || idx < bas || idx > haut) continue;
-    comptes.push({ idx, c, poche: centimesPoche(e) });
+  for (let k = 0; k < an.n; k++) {
+    const idx = an.idx[k];
+    if (idx < bas || idx > haut) continue;
     if (idx < premier) premier = idx;
     if (idx > dernier) dernier = idx;
   }
@@ -806,9 +1023,11 @@ export function bilanGlissant(
   const origine = premier - 11;
   const n = dernier - origine + 1;
   const m = tableMois(ctx, origine, n);
-  for (const x of comptes) {
-    m.compteC[x.idx - origine] += x.c;
-    m.pocheC[x.idx - origine] += x.poche;
+  for (let k = 0; k < an.n; k++) {
+    const idx = an.idx[k];
+    if (idx < bas || idx > haut) continue;
+    m.compteC[idx - origine] += an.c[k];
+    m.pocheC[idx - origine] += an.poche[k];
   }
 
   const w = debutIdx - origine;
@@ -860,14 +1079,16 @@ export function statutDossier(
 ): StatutDossier {
   const ctx = contexte(profil, maintenant);
   const annee = ctx.anneeCourante;
-  const b = bilanAnnuel(journal, profil, annee, maintenant);
-  const remplis = new Set<number>();
-  for (const e of Array.isArray(journal) ? journal : []) {
-    if (!estObjet(e)) continue;
-    const idx = indexEcriture(e, annee);
-    if (idx !== null && Math.floor(idx / 12) === annee) remplis.add(idx % 12);
+  const an = analyser(journal, ctx);
+  const b = bilanAnnuelCtx(journal, ctx, annee, false, an);
+  let masque = 0;
+  const debutAn = annee * 12;
+  for (let k = 0; k < an.n; k++) {
+    const i = an.idx[k] - debutAn;
+    if (i >= 0 && i < 12) masque |= 1 << i;
   }
-  const moisRemplis = remplis.size;
+  let moisRemplis = 0;
+  for (let i = 0; i < 12; i++) if (masque & (1 << i)) moisRemplis++;
   const totalC = versCentimes(b.totalCompte);
   const seuilC = versCentimes(b.seuil);
   const projeteC = moisRemplis >= 1 && moisRemplis <= 11 ? Math.round((totalC * 12) / moisRemplis) : totalC;
@@ -1005,7 +1226,7 @@ export function pensionAttendue(
   let totalC = 0;
   for (let mo = 0; mo < 12; mo++) {
     const idx = y * 12 + mo;
-    const etat = etatMois(ctx, idx);
+    const etat = etatAu(ctx, idx);
     if (etat.hors || !etat.cat) continue;
     cats.add(etat.cat);
     let baseC = 0;

@@ -82,11 +82,12 @@ export const sourcesRevenus: readonly SourceRevenu[] = [
   s('asi', 'ASI (allocation supplémentaire)', '🤝', false, 'net', { invalidite: true }),
 ];
 
-const parCle: ReadonlyMap<string, SourceRevenu> = new Map(sourcesRevenus.map((x) => [x.cle, x]));
+const parCle: Record<string, SourceRevenu> = Object.create(null);
+for (const x of sourcesRevenus) parCle[x.cle] = x;
 
 /** The source of a key, or undefined ("autre" and unknown keys). */
 export function sourceDe(cle: unknown): SourceRevenu | undefined {
-  return typeof cle === 'string' ? parCle.get(cle) : undefined;
+  return typeof cle === 'string' ? parCle[cle] : undefined;
 }
 
 export const CLE_AUTRE = 'autre';
