@@ -13,7 +13,6 @@ import {
   nomTrahitLogiciel,
   prefixeGeneration,
   sauvegarderTout,
-  selectionElagage,
 } from './index';
 
 const enc = new TextEncoder();
@@ -52,26 +51,6 @@ beforeEach(() => {
 afterEach(() => {
   vi.useRealTimers();
   CoquilleFactice.retirer();
-});
-
-describe('selectionElagage', () => {
-  const nom = (jour: string, h: number, m = 0) => `P__dx__${jour}_${String(h).padStart(2, '0')}h${String(m).padStart(2, '0')}m00.zip`;
-
-  it('31 candidates, 30 kept and no day: only the oldest goes', () => {
-    const noms = Array.from({ length: 31 }, (_, i) => nom('2026-01-01', 0, i));
-    expect(selectionElagage(noms, '__dx__', 30, 0)).toEqual([nom('2026-01-01', 0, 0)]);
-    expect(selectionElagage(noms.slice(1), '__dx__', 30, 120)).toEqual([]);
-  });
-
-  it('keeps the newest of each recent day besides the newest ones', () => {
-    const noms = [nom('2026-01-03', 12), nom('2026-01-03', 8), nom('2026-01-02', 9), nom('2026-01-01', 9)];
-    expect(selectionElagage(noms, '__dx__', 1, 2).sort()).toEqual([nom('2026-01-01', 9), nom('2026-01-03', 8)].sort());
-  });
-
-  it('takes any letter case of the extension and only names holding the prefix', () => {
-    const noms = ['a__dx__2026-01-01_00h00m00.Zip', 'a__dx__2026-01-02_00h00m00.zip', 'a__dy__2026-01-01_00h00m00.zip', 'a__dx__x.txt'];
-    expect(selectionElagage(noms, '__dx__', 1, 0)).toEqual(['a__dx__2026-01-01_00h00m00.Zip']);
-  });
 });
 
 describe('names and folder setting', () => {

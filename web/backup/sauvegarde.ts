@@ -66,39 +66,6 @@ export function empreinteSauvegarde(archive: Uint8Array): string {
 }
 
 /**
- * The names the native pruning deletes among the given file names, for one
- * prefix: candidates are the ".zip" names (any letter case) holding the prefix,
- * ordered by what follows its last occurrence; kept are the newest `recentes`
- * and the newest of each of the `jours` most recent days.
- */
-export function selectionElagage(noms: readonly string[], prefixe: string, recentes: number, jours: number): string[] {
-  const candidats = noms
-    .filter((n) => n.toLowerCase().endsWith('.zip') && n.includes(prefixe))
-    .map((n) => {
-      const reste = n.slice(n.lastIndexOf(prefixe) + prefixe.length);
-      return { nom: n, reste, jour: reste.length >= 10 ? reste.slice(0, 10) : '' };
-    });
-  if (candidats.length <= recentes) return [];
-  const octets = (s: string) => new TextEncoder().encode(s);
-  const compare = (a: string, b: string) => {
-    const x = octets(a);
-    const y = octets(b);
-    for (let i = 0; i < Math.min(x.length, y.length); i++) if (x[i] !== y[i]) return y[i] - x[i];
-    return y.length - x.length;
-  };
-  const tries = candidats.map((c, i) => ({ ...c, i })).sort((a, b) => compare(a.reste, b.reste) || a.i - b.i);
-  const gardes = new Set(tries.slice(0, recentes).map((c) => c.nom));
-  const vus = new Set<string>();
-  for (const c of tries) {
-    if (c.jour === '' || vus.has(c.jour)) continue;
-    if (vus.size >= jours) break;
-    vus.add(c.jour);
-    gardes.add(c.nom);
-  }
-  return tries.filter((c) => !gardes.has(c.nom)).map((c) => c.nom);
-}
-
-/**
  * Prunes one dossier's generations, unless the native pruning would take a file
  * that the listing shows to belong to another dossier (a name left by an
  * earlier version whose parts hold "__"): then nothing is pruned.
