@@ -1,4 +1,3 @@
-import { it } from 'vitest';
 import { bilanAnnuel, bilanGlissant, normaliserDossier, statutDossier } from '../../web/model';
 
 const SOURCES = ['salaire', 'pension', 'activite', 'ijss', 'chomage', 'rente_prev', 'fonciers', 'autre'];
@@ -51,7 +50,7 @@ function mesurer(f: () => void, tours: number): number {
   return (performance.now() - t0) / tours;
 }
 
-it('full recomputation against a plain sum', () => {
+function principal() {
   const d = dossierDixAns();
   const { journal, profil } = d;
   let puits = 0;
@@ -77,4 +76,6 @@ it('full recomputation against a plain sum', () => {
   console.log(`Boucle simple sommant les mêmes entrées : ${msPlancher.toFixed(4)} ms`);
   console.log(`Rapport : ${(msRecalcul / msPlancher).toFixed(1)} (cible < 2 ms et rapport < 50)`);
   if (puits === 42) console.log('');
-});
+}
+
+principal();
