@@ -10,7 +10,11 @@ import { isoler, jusqua, ouvrirSession, type Isolement, type SessionBureau } fro
 
 let iso: Isolement | undefined;
 let s: SessionBureau | undefined;
+let iso2: Isolement | undefined;
+let s2: SessionBureau | undefined;
 afterEach(async () => {
+  await s2?.fermer();
+  iso2?.nettoyer();
   await s?.fermer();
   iso?.nettoyer();
 });
@@ -38,7 +42,7 @@ const dossier = (id: string, nom: string, prenom: string, coffre: unknown[] = []
   coffre,
 });
 
-it('backs up every dossier when the window closes after a change, and prunes to 30', async () => {
+it('backs up every dossier when the window closes after a change, prunes to 30, and the generation loads back elsewhere', async () => {
   iso = isoler();
   const F = path.join(iso.racine, 'Cloud', 'Sauvegardes');
   const coffres = path.join(iso.racine, 'Coffres');
@@ -108,4 +112,31 @@ it('backs up every dossier when the window closes after a change, and prunes to 
   expect(fs.readFileSync(path.join(F, 'documents', 'Paul Roy__d_essai2', 'bulletin.pdf'))).toEqual(bulletin);
   expect(fs.existsSync(path.join(F, '.sauvegarde-vor.json'))).toBe(true);
   execFileSync('unzip', ['-tq', path.join(F, dePaul[0])]);
+
+  // On another computer sharing the backup folder: loading Léa's newest
+  // generation gives back her dossier and restores her document from the
+  // documents copied beside the generations.
+  iso2 = isoler();
+  const F2 = path.join(iso2.racine, 'Cloud', 'Sauvegardes');
+  fs.mkdirSync(path.dirname(F2), { recursive: true });
+  fs.cpSync(F, F2, { recursive: true });
+  const coffres2 = path.join(iso2.racine, 'Coffres');
+  s2 = await ouvrirSession({ isolement: iso2 });
+  await s2.executer(
+    `const [F, racine] = arguments;
+     localStorage.setItem('ql_avertissement_v1', '1');
+     localStorage.setItem('quillane:racine-coffre', racine);
+     localStorage.setItem('quillane:dossier-sauvegarde', F);
+     location.reload();`,
+    [F2, coffres2],
+  );
+  await jusqua(() => s2!.executer<boolean>(`return !!document.querySelector('[data-role="charger-dossier"]')`), 20_000);
+  const champ2 = await s2.requete<Record<string, string>>('POST', '/element', { using: 'css selector', value: '[data-role="charger-dossier"]' });
+  await s2.requete('POST', `/element/${Object.values(champ2)[0]}/value`, { text: path.join(F2, deLea[29]) });
+  const restaure = path.join(coffres2, 'Léa Martin__d_essai1', 'avis.pdf');
+  await jusqua(() => fs.existsSync(restaure) && fs.statSync(restaure).size === pdf.length, 20_000);
+  expect(fs.readFileSync(restaure)).toEqual(pdf);
+  const enregistre = await jusqua(() => s2!.executer<string | null>(`return localStorage.getItem('quillane:dossier:d_essai1')`));
+  expect(JSON.parse(enregistre)).toEqual(mLea.dossier);
+  await s2.invoke('plugin:window|destroy', { label: 'main' }).catch(() => {});
 });
