@@ -53,10 +53,14 @@ struct EtatApplication {
     std::vector<std::string> scripts_supplementaires;
 
     // --- replies -------------------------------------------------------------
-    static void repondre(WebKitURISchemeRequest* requete, const ReponseCommande& r) {
-        gsize taille = r.corps.size();
-        gpointer copie = g_memdup2(r.corps.data(), taille);
-        GInputStream* flux = g_memory_input_stream_new_from_data(copie, static_cast<gssize>(taille), g_free);
+    static void repondre(WebKitURISchemeRequest* requete, ReponseCommande r) {
+        // The body moves to the heap as it is: a large byte result is not copied again.
+        auto* corps = new std::string(std::move(r.corps));
+        gsize taille = corps->size();
+        GBytes* octets = g_bytes_new_with_free_func(corps->data(), taille,
+                                                    [](gpointer p) { delete static_cast<std::string*>(p); }, corps);
+        GInputStream* flux = g_memory_input_stream_new_from_bytes(octets);
+        g_bytes_unref(octets);
         WebKitURISchemeResponse* rep = webkit_uri_scheme_response_new(flux, static_cast<gint64>(taille));
         webkit_uri_scheme_response_set_status(rep, static_cast<guint>(r.statut), nullptr);
         const char* type = r.octets ? "application/octet-stream" : "application/json; charset=utf-8";
@@ -196,7 +200,7 @@ struct EtatApplication {
         std::optional<ReponseCommande> r;
         if (e->gestionnaire) r = e->gestionnaire(rc);
         if (!r) r = ReponseCommande::echec(texte_json("Commande inconnue : « " + rc.nom + " »."), 404);
-        repondre(requete, *r);
+        repondre(requete, std::move(*r));
     }
 
     static void repondre_preliminaire(WebKitURISchemeRequest* requete, const std::map<std::string, std::string>& entetes) {
@@ -412,6 +416,7 @@ struct EtatApplication {
             gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
         } else {
             gtk_dialog_add_button(GTK_DIALOG(d), lib_ok.empty() ? "OK" : lib_ok.c_str(), GTK_RESPONSE_OK);
+            gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
         }
         auto* attente = new AttenteDialogue{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(requete))};
         g_signal_connect(d, "response", G_CALLBACK(+[](GtkDialog* dlg, gint reponse, gpointer p) {

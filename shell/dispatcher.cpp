@@ -141,9 +141,11 @@ ReponseCommande encoder(const Resultat<T>& r) {
     if (!r) return erreur_json(r.erreur());
     return ReponseCommande::json(json(*r).dump());
 }
-ReponseCommande encoder(const Resultat<Octets>& r) {
+ReponseCommande encoder(Resultat<Octets>&& r) {
     if (!r) return erreur_json(r.erreur());
-    return ReponseCommande::brut(std::string(r->begin(), r->end()));
+    std::string corps(r->begin(), r->end());
+    Octets().swap(*r);  // the file's bytes are held once, not twice, from here on
+    return ReponseCommande::brut(std::move(corps));
 }
 ReponseCommande encoder(const Resultat<std::optional<std::string>>& r) {
     if (!r) return erreur_json(r.erreur());

@@ -99,4 +99,68 @@ describe('fenêtre principale et canal de commandes', () => {
     const introuvable = await s.executerAsync<number>(`return (await fetch('/assets/absent.js')).status;`);
     expect(introuvable).toBe(404);
   });
+
+  it('ne quitte jamais l’application : navigation et nouvelles fenêtres vers d’autres origines refusées', async () => {
+    await s.executer(`window.__reste = true; window.location.href = 'https://exemple.org/';`);
+    await new Promise((r) => setTimeout(r, 500));
+    expect(await s.url()).toBe('oravelis://localhost/index.html');
+    expect(await s.executer('return window.__reste')).toBe(true);
+    await s.executer(`window.open('https://exemple.org/', '_blank');`);
+    await new Promise((r) => setTimeout(r, 500));
+    expect(await s.requete<string[]>('GET', '/window/handles')).toHaveLength(1);
+    await s.executer(`const f = document.createElement('iframe'); f.src = 'https://exemple.org/'; document.body.appendChild(f);`);
+    await new Promise((r) => setTimeout(r, 300));
+    expect(await s.url()).toBe('oravelis://localhost/index.html');
+  });
+
+  it('montre les boîtes de dialogue de la coquille et rend la réponse de l’utilisateur', async () => {
+    const { execFileSync } = await import('node:child_process');
+    const xdotool = (...a: string[]) => execFileSync('xdotool', a, { encoding: 'utf8' }).trim();
+    // Finds the box by its title and answers it with a real key press; retried,
+    // since the box may not be mapped yet when first looked for.
+    const repondre = (titre: string, touche: string) =>
+      jusqua(() => {
+        try {
+          const id = xdotool('search', '--onlyvisible', '--name', `^${titre}$`).split('\n')[0];
+          xdotool('windowfocus', '--sync', id);
+          xdotool('key', touche);
+          return true;
+        } catch {
+          return false;
+        }
+      });
+    const question = (titre: string, buttons: unknown) =>
+      s.executerAsync(
+        `window.__r = 'attente';
+         window.__ORAVELIS_IPC__.invoke('plugin:dialog|message', { message: 'Continuer ?', title: args[0], kind: 'warning', buttons: args[1] })
+           .then((v) => (window.__r = v), (e) => (window.__r = 'rejet:' + e));
+         return null;`,
+        [titre, buttons],
+      );
+    const reponse = () => jusqua(async () => {
+      const r = await s.executer('return window.__r');
+      return r === 'attente' ? undefined : { r };
+    });
+
+    await question('Question un', { OkCancelCustom: ['Configurer maintenant', 'Plus tard'] });
+    await repondre('Question un', 'Return');
+    expect(await reponse()).toEqual({ r: true });
+
+    await question('Question deux', 'OkCancel');
+    await repondre('Question deux', 'Escape');
+    expect(await reponse()).toEqual({ r: false });
+
+    await question('Message seul', 'Ok');
+    await repondre('Message seul', 'Return');
+    expect(await reponse()).toEqual({ r: true });
+
+    await s.executerAsync(
+      `window.__r = 'attente';
+       window.__ORAVELIS_IPC__.invoke('plugin:dialog|open', { options: { directory: true, multiple: false, title: 'Choisir un dossier essai' } })
+         .then((v) => (window.__r = v), (e) => (window.__r = 'rejet:' + e));
+       return null;`,
+    );
+    await repondre('Choisir un dossier essai', 'Escape');
+    expect(await reponse()).toEqual({ r: null });
+  });
 });
