@@ -2,7 +2,7 @@
 // ceiling and their follow flag, a search and a flag filter, four counters, and
 // the actions that bring dossiers in and out of the application.
 import { useEffect, useMemo, useRef, useState } from 'react';
-import { traduire, useLangue } from '../../i18n';
+import { remplir, traduire, useLangue } from '../../i18n';
 import { nomCourt } from '../../boot/marque';
 import * as stock from '../../store';
 import * as formats from '../../formats';
@@ -136,7 +136,7 @@ export function EcranAccueil(p: ProprietesAccueil) {
     } catch {
       r = { ok: false as const };
     }
-    const m = messageExportTout(r as never, (c, fr, v) => traduire(c, fr, v));
+    const m = messageExportTout(r as never, (c, fr, v) => remplir(traduire(c, fr, v), v));
     if (m) await afficherMessage(m);
   }
 

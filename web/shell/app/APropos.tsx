@@ -1,7 +1,7 @@
 // About dialog opened by the Aide menu: the version installed and the brand's
 // web site, where a newer version is published.
 import { useEffect, useRef } from 'react';
-import { traduire } from '../../i18n';
+import { traduireRempli as traduire } from './services';
 import { nomCourt, marque } from '../../boot/marque';
 import { ouvrirLien } from '../../bridge';
 import { VERSION_APP } from './services';

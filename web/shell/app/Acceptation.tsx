@@ -2,7 +2,8 @@
 // only its button closes. Texts come from the section `legal`, with their French
 // beside the keys.
 import { useEffect, useRef } from 'react';
-import { traduire, useLangue } from '../../i18n';
+import { useLangue } from '../../i18n';
+import { traduireRempli as traduire } from './services';
 import { marque, nomComplet } from '../../boot/marque';
 import { VERSION_APP } from './services';
 import './app.css';

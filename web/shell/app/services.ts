@@ -7,7 +7,7 @@ import * as formats from '../../formats';
 import { migrerCoffreParId } from '../../bridge';
 import { boiteMessage } from '../../bridge/dialogue';
 import { afficherMessage } from '../dialogues';
-import { traduire } from '../../i18n';
+import { remplir, traduire } from '../../i18n';
 import { nomCourt } from '../../boot/marque';
 import { messageRefus } from '../../screens/accueil/chargement';
 import { dansCoquille, demanderOuiNon } from './fenetre';
@@ -42,9 +42,14 @@ const FRANCAIS_AILLEURS: Record<string, string> = {
   'commun.annuler': 'Annuler',
 };
 
+/** Lookup with the French text beside the key; placeholders are filled in both cases. */
+export function traduireRempli(cle: string, texte: string, valeurs?: Record<string, unknown>): string {
+  return remplir(traduire(cle, texte, valeurs as any), valeurs as any);
+}
+
 /** Lookup of the application's texts (section `app` and the few keys of other sections it shows). */
 export function tApp(cle: string, valeurs?: Record<string, unknown>): string {
-  return traduire(cle, FRANCAIS_AILLEURS[cle] ?? cle, valeurs as any);
+  return traduireRempli(cle, FRANCAIS_AILLEURS[cle] ?? cle, valeurs);
 }
 
 export const servicesOperations: ServicesOperations = {
