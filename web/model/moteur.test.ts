@@ -299,16 +299,21 @@ describe('months outside invalidity', () => {
     ['', [], 2010, 0, false],
     ['2021-01-01', [{ debut: '2022-01', fin: null, cat: 'CAT 2' }], 2021, 6, false],
     ['', [{ debut: '2022-01', fin: null, cat: 'CAT 2' }], 2021, 6, true],
-    ['', [{ debut: '2022-01', fin: '2022-06', cat: 'CAT 2' }, { debut: '2023-01', fin: null, cat: 'CAT 1' }], 2022, 9, true],
+    ['', [{ debut: '2022-01', fin: '2022-06', cat: 'CAT 2' }, { debut: '2023-01', fin: null, cat: 'CAT 1' }], 2022, 9, false],
+    ['', [{ debut: '2022-06', fin: '2022-01', cat: 'CAT 2' }], 2022, 3, false],
+    ['', [{ debut: '2022-06', fin: '2022-01', cat: 'CAT 2' }], 2022, 6, true],
     ['', [{ debut: '2022-01', fin: '2022-06', cat: 'CAT 2' }], 2024, 0, true],
   ])('dateReco %j, periods %j: %d-%d outside: %j', (dateReco, situationPeriodes, a, m, hors) => {
     expect(moisHorsDirozuvare(profil({ dateReco, situationPeriodes }), a, m, JUIN_2026)).toBe(hors);
   });
 
-  it('names the gap after a closed period', () => {
+  it('counts a month forgotten between two periods and names the end of a closed last period', () => {
     const q = profil({ situationPeriodes: [{ debut: '2022-01', fin: '2022-06', cat: 'CAT 2' }, { debut: '2023-01', fin: null, cat: 'CAT 1' }] });
-    expect(compterEcriture(e('salaire', 1, 9, 2022), q, JUIN_2026).horsPeriode).toEqual({ debut: '2022-07', fin: '2022-12' });
-    expect(categorieAuMois(q, 2022, 9, JUIN_2026)).toBeUndefined();
+    expect(compterEcriture(e('salaire', 1, 9, 2022), q, JUIN_2026).compte).toBe(true);
+    expect(categorieAuMois(q, 2022, 9, JUIN_2026)).toBe('CAT 2');
+    const fermee = profil({ situationPeriodes: [{ debut: '2022-01', fin: '2022-06', cat: 'CAT 2' }] });
+    expect(compterEcriture(e('salaire', 1, 9, 2022), fermee, JUIN_2026).horsPeriode).toEqual({ debut: '2022-07', fin: null });
+    expect(categorieAuMois(fermee, 2022, 9, JUIN_2026)).toBeUndefined();
   });
 });
 

@@ -55,10 +55,15 @@
  * - With situation periods, a month lies inside invalidity when a period
  *   covering it has a category other than "Sans invalidité" (among covering
  *   periods the one that started last wins). A missing or unreadable start
- *   counts as the current month, a missing end as open. A month covered by a
- *   pause, in a gap between periods or after the last closed period is outside
- *   invalidity. A month before every period is inside invalidity when it is at
- *   or after the recognition date `dateReco`, outside otherwise.
+ *   counts as the current month, a missing or unreadable end as open, and bounds
+ *   typed the wrong way round are read in order. A month covered by a pause, or
+ *   after the last period when that one is closed (the user said the
+ *   invalidity ended), is outside invalidity. A month left in a gap between two
+ *   periods is inside invalidity, with the category of the period before (or
+ *   after, when that one is a pause): uncounted income there would be a silent
+ *   under-count, so the careful reading is kept. A month before every period is
+ *   inside invalidity when it is at or after the recognition date `dateReco`,
+ *   outside otherwise.
  * - Without periods: months before the month of `dateReco` are outside
  *   invalidity; without a readable `dateReco` every month is inside.
  * - Income of a month outside invalidity is not counted (it still reaches the
@@ -379,12 +384,15 @@ function lirePeriodes(liste: unknown, idxCourant: number): PeriodeLue[] {
   const out: PeriodeLue[] = [];
   for (const p of liste) {
     if (!estObjet(p)) continue;
-    const debut = indexMois(p.debut) ?? idxCourant;
-    const fin = p.fin == null || p.fin === '' ? null : indexMois(p.fin);
+    const lu = indexMois(p.debut);
+    let debut = lu ?? idxCourant;
+    let fin = p.fin == null || p.fin === '' ? null : indexMois(p.fin);
+    // Bounds typed the wrong way round are read in order.
+    if (lu !== null && fin !== null && fin < debut) [debut, fin] = [fin, debut];
     out.push({
       debut,
       fin,
-      debutTexte: typeof p.debut === 'string' && indexMois(p.debut) !== null ? p.debut.slice(0, 7) : texteMois(debut),
+      debutTexte: texteMois(debut),
       finTexte: fin === null ? null : texteMois(fin),
       cat: categorie(p.cat),
       smcC: centimesDe(p.smc),
@@ -565,19 +573,24 @@ function etatMois(ctx: Contexte, idx: number): EtatMois {
     }
     return { hors: false, cat: couvrante.cat, periode: couvrante };
   }
-  // Not covered: before every period, in a gap, or after the last closed one.
-  let finAvant: number | null = null;
-  let debutApres: number | null = null;
+  // Not covered: before every period, in a gap between two, or after the last closed one.
+  let avant: PeriodeLue | null = null;
+  let apres: PeriodeLue | null = null;
   for (const p of ps) {
-    if (p.fin !== null && p.fin < idx && (finAvant === null || p.fin > finAvant)) finAvant = p.fin;
-    if (p.debut > idx && (debutApres === null || p.debut < debutApres)) debutApres = p.debut;
+    if (p.fin !== null && p.fin < idx && (avant === null || (avant.fin as number) < p.fin)) avant = p;
+    if (p.debut > idx && (apres === null || p.debut < apres.debut)) apres = p;
   }
-  const fin = debutApres !== null ? texteMois(debutApres - 1) : null;
-  if (finAvant === null) {
+  if (avant !== null && apres !== null) {
+    // A month forgotten between two periods is counted (the careful reading).
+    const cat = avant.cat !== SANS_INVALIDITE ? avant.cat : apres.cat !== SANS_INVALIDITE ? apres.cat : ctx.catProfil;
+    return { hors: false, cat };
+  }
+  const fin = apres !== null ? texteMois(apres.debut - 1) : null;
+  if (avant === null) {
     if (ctx.recoIdx !== null && idx >= ctx.recoIdx) return { hors: false, cat: ctx.catProfil };
     return { hors: true, horsPeriode: { debut: '', fin } };
   }
-  return { hors: true, horsPeriode: { debut: texteMois(finAvant + 1), fin } };
+  return { hors: true, horsPeriode: { debut: texteMois((avant.fin as number) + 1), fin } };
 }
 
 function etapeAu(ctx: Contexte, idx: number): Etape | null {
