@@ -210,21 +210,6 @@ export function dateValide(texte: unknown, maintenant: Date = new Date()): boole
   return a >= 1950 && a <= max;
 }
 
-/** True for a YYYY-MM-DD text that names a day that exists (any year). */
-export function jourExiste(texte: unknown): boolean {
-  if (typeof texte !== 'string') return false;
-  const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(texte);
-  if (!m) return false;
-  const a = Number(m[1]);
-  const mo = Number(m[2]);
-  const j = Number(m[3]);
-  if (mo < 1 || mo > 12 || j < 1) return false;
-  const d = new Date(2000, mo - 1, 1);
-  d.setFullYear(a);
-  const fin = new Date(d.getFullYear(), mo, 0).getDate();
-  return j <= fin;
-}
-
 function pairesDroite(ch: string): string {
   const g: string[] = [];
   let i = ch.length;
