@@ -66,8 +66,13 @@ export type ModaleCadre = ComponentType<{ ctx: ContexteOnglet; argument?: unknow
 
 type Charge<T extends ComponentType<any>> = LazyExoticComponent<T>;
 
-export const ecrans: Partial<Record<CleOnglet, Charge<EcranOnglet>>> = {};
+export const ecrans: Partial<Record<CleOnglet, Charge<EcranOnglet>>> = {
+  dashboard: lazy(() => import('../dashboard/EcranTableauDeBord')),
+  saisie: lazy(() => import('../saisie/EcranSaisie')),
+  partage: lazy(() => import('../partage/EcranPartage')),
+};
 
 export const modales: Record<string, Charge<ModaleCadre>> = {
   copie: lazy(() => import('./FenetreCopie')),
+  paiement: lazy(() => import('../saisie/ModalePaiement')),
 };

@@ -1,0 +1,73 @@
+// The dashboard's own small computations: the starting period, the year list,
+// the gauge and stat-card figures of a period, the pace of the filled months.
+import type { BilanAnnuel, BilanGlissant, StatutDossier } from '../../model';
+
+/* eslint-disable @typescript-eslint/no-explicit-any */
+type Objet = Record<string, any>;
+
+export type Periode = 'annuel' | 'glissant';
+
+function estObjet(v: unknown): v is Objet {
+  return typeof v === 'object' && v !== null && !Array.isArray(v);
+}
+
+export function activiteIndependante(profil: unknown, journal: readonly unknown[]): boolean {
+  const p: Objet = estObjet(profil) ? profil : {};
+  return p.srcIndep === true || p.pensionOrigine === 'independant' || journal.some((e) => estObjet(e) && e.sourceKey === 'activite');
+}
+
+export function periodeInitiale(profil: unknown, journal: readonly unknown[]): Periode {
+  const p: Objet = estObjet(profil) ? profil : {};
+  return p.regimeSocial === 'ieg' || activiteIndependante(p, journal) ? 'annuel' : 'glissant';
+}
+
+export function anneesTableau(journal: readonly unknown[], courante: number): number[] {
+  const s = new Set<number>();
+  for (const e of journal) if (estObjet(e)) s.add(Number.isInteger(e.annee) ? e.annee : courante);
+  return [...s].sort((a, b) => b - a);
+}
+
+export interface ChiffresPeriode {
+  utilise: number;
+  poche: number;
+  seuil: number;
+  pct: number;
+  statut: string;
+  parPeriode: boolean;
+  reduction: number;
+  depassement: number;
+}
+
+export function chiffresPeriode(periode: Periode, annuel: BilanAnnuel, glissant: BilanGlissant): ChiffresPeriode {
+  const r = periode === 'annuel' ? annuel : glissant;
+  return {
+    utilise: periode === 'annuel' ? annuel.totalCompte : glissant.total,
+    poche: periode === 'annuel' ? annuel.totalPoche : glissant.poche,
+    seuil: r.seuil,
+    pct: r.pct,
+    statut: r.statut,
+    parPeriode: r.parPeriode,
+    reduction: r.reduction,
+    depassement: r.depassement,
+  };
+}
+
+export interface Rythme {
+  moyenne: number;
+  marge: number;
+  /** Months left at the current pace; null when the pace is 0. */
+  moisRestants: number | null;
+}
+
+export function rythme(statut: Partial<StatutDossier>, seuil: number, compte: number): Rythme {
+  const remplis = typeof statut.moisRemplis === 'number' ? statut.moisRemplis : 0;
+  const total = typeof statut.totalCompte === 'number' ? statut.totalCompte : 0;
+  const moyenne = remplis > 0 ? total / remplis : 0;
+  const marge = Math.max(0, seuil - compte);
+  return { moyenne, marge, moisRestants: moyenne > 0 ? marge / moyenne : null };
+}
+
+/** The projection card is shown for the current year of the yearly view, with a ceiling, 1 to 11 filled months. */
+export function projectionVisible(periode: Periode, annee: number, courante: number, seuil: number, moisRemplis: number): boolean {
+  return periode === 'annuel' && annee === courante && seuil > 0 && moisRemplis >= 1 && moisRemplis <= 11;
+}

@@ -1,0 +1,142 @@
+// The "Partage & droits" tab: the recipient's role, the natures of data it may
+// receive, and the shared file built from the filtered copy of the dossier.
+import { useState } from 'react';
+import { useLangue } from '../../i18n';
+import { filtrerPourRole, naturesDuRole, nomAffiche, type Nature } from '../../model';
+import { exporterPartage } from '../../formats';
+import type { ContexteOnglet } from '../cadre/ecrans';
+import { ROLES, droitsDuRole, estRole } from './droits';
+import './partage.css';
+
+/* eslint-disable @typescript-eslint/no-explicit-any */
+
+type Ecrire = typeof exporterPartage;
+
+/** Builds the filtered copy and has it written; answers the message to show, or null when cancelled. */
+export async function genererPartage(
+  dossier: any,
+  role: string,
+  coches: { statut?: boolean; financier?: boolean },
+  titreDeclare: boolean,
+  ecrire: Ecrire = exporterPartage,
+  t: (cle: string) => string = (c) => c,
+): Promise<string | null> {
+  const perimetre = { statut: coches.statut === true, financier: coches.financier === true };
+  const copie = filtrerPourRole(dossier, role, perimetre);
+  try {
+    const r = await ecrire(copie as never, role, nomAffiche(dossier?.profil), perimetre, role === 'aidant' && titreDeclare === true);
+    if (r.ok) return t('partage.fichierGenere');
+    if ('annule' in r && r.annule) return null;
+    return t('partage.echecEnregistrement');
+  } catch {
+    return t('partage.echecEnregistrement');
+  }
+}
+
+export default function EcranPartage({ ctx, ecrire = exporterPartage }: { ctx: ContexteOnglet; ecrire?: Ecrire }) {
+  const { t } = useLangue();
+  const roles = ROLES.filter((r) => r.cle !== 'personne');
+  const [role, setRole] = useState<string>('aidant');
+  const [coches, setCoches] = useState<{ statut?: boolean; financier?: boolean }>({});
+  const [titre, setTitre] = useState(false);
+  const [message, setMessage] = useState<string | null>(null);
+  const [travail, setTravail] = useState(false);
+  const natures = naturesDuRole(role);
+  const droits = droitsDuRole(role);
+  const nomRole = estRole(role) ? t(`roles.${role}`).toLowerCase() : t('partage.ceRole');
+
+  const generer = async () => {
+    setTravail(true);
+    setMessage(null);
+    const m = await genererPartage(ctx.dossier, role, coches, titre, ecrire, t);
+    setTravail(false);
+    if (m) setMessage(m);
+  };
+
+  return (
+    <div className="ptg">
+      <h2 className="titre-section">{t('partage.titre')}</h2>
+      <p className="sous-titre">{t('partage.intro1')}</p>
+      <p className="sous-titre">{t('partage.intro2')}</p>
+
+      <section className="card">
+        <label className="fld-l" htmlFor="ptg-role">
+          {t('partage.destinataire')}
+        </label>
+        <select
+          id="ptg-role"
+          value={role}
+          onChange={(e) => {
+            setRole(e.target.value);
+            setCoches({});
+            setTitre(false);
+            setMessage(null);
+          }}
+        >
+          {roles.map((r) => (
+            <option key={r.cle} value={r.cle}>
+              {t(`roles.${r.cle}`)}
+            </option>
+          ))}
+        </select>
+      </section>
+
+      <section className="card" aria-labelledby="ptg-quevoit">
+        <h3 id="ptg-quevoit" className="ptg-titre">
+          {t('partage.queVoit')}
+        </h3>
+        {natures.length === 0 ? (
+          <p>{t('partage.aucuneNatureProposee')}</p>
+        ) : (
+          <>
+            <p className="hint">{t('partage.rienParDefaut')}</p>
+            {natures.map((n: Nature) => (
+              <label key={n} className="ptg-nature">
+                <input
+                  type="checkbox"
+                  checked={coches[n] === true}
+                  onChange={(e) => setCoches((c) => ({ ...c, [n]: e.target.checked }))}
+                />
+                <span>
+                  <strong>{t(`partage.natClair_${n}`)}</strong>
+                  <span className="hint">{t(`partage.natDetail_${n}`)}</span>
+                </span>
+              </label>
+            ))}
+            <p className="hint">{t('partage.medicalNonApplicable', { nat: t('partage.natMedical') })}</p>
+          </>
+        )}
+        {role === 'aidant' && (
+          <>
+            <label className="ptg-nature">
+              <input type="checkbox" checked={titre} onChange={(e) => setTitre(e.target.checked)} />
+              <span>{t('partage.titreLegal')}</span>
+            </label>
+            <p className="hint">{t('partage.titreLegalNote')}</p>
+          </>
+        )}
+      </section>
+
+      <section className="card">
+        <p>
+          <strong>{t('partage.saisiePossible')}</strong> : {droits.saisie ? t('partage.oui') : t('partage.nonLectureSeule')}
+        </p>
+        <p>
+          <strong>{t('partage.demandeDestinataire')}</strong> : {t(`partage.demande_${droits.exporte}`)}
+        </p>
+        <p className="hint">{t('partage.demandeNote')}</p>
+      </section>
+
+      <div className="ptg-actions">
+        <button type="button" className="btn" disabled={travail} onClick={generer}>
+          {travail ? t('partage.generation') : t('partage.genererPour', { role: nomRole })}
+        </button>
+        {message && (
+          <p role="status" className="ptg-message">
+            {message}
+          </p>
+        )}
+      </div>
+    </div>
+  );
+}
