@@ -1,0 +1,6 @@
+export default {
+  orgType: {
+    prevoyance: 'Provident insurance',
+    assistanteSociale: 'Social worker',
+  },
+};
