@@ -63,6 +63,7 @@ describe('application de bureau', () => {
 
   it('menu_dossier_ouvert active et grise les éléments ; leurs événements atteignent la page', async () => {
     const s = await session(isolement());
+    await s.neutraliser();
     const etats = async () =>
       (await s.invoke<ElementMenu[]>('__automatisation:menu')).filter((e) => e.id.startsWith('edition-')).map((e) => e.actif);
     expect(await s.invoke('menu_dossier_ouvert', { ouvert: true })).toBeNull();
@@ -101,11 +102,13 @@ describe('application de bureau', () => {
   it('le localStorage survit à la fermeture de la fenêtre et au redémarrage', async () => {
     const iso = isolement();
     const s1 = await session(iso);
+    await s1.neutraliser();
     await s1.executer(`localStorage.setItem('vor:essai', 'valeur é ' + 'x'.repeat(1000)); localStorage.setItem('vor:zoom-interface', '1.25');`);
     await s1.invoke('plugin:window|destroy', { label: 'main' }).catch(() => {});
     await finie(s1);
     await s1.fermer();
     const s2 = await session(iso);
+    await s2.neutraliser();
     expect(await s2.executer(`return [localStorage.getItem('vor:essai'), localStorage.getItem('vor:zoom-interface')]`)).toEqual([
       'valeur é ' + 'x'.repeat(1000),
       '1.25',
@@ -115,6 +118,7 @@ describe('application de bureau', () => {
   it('« Quitter » termine sans demande de fermeture, après avoir écrit le localStorage', async () => {
     const iso = isolement();
     const s1 = await session(iso);
+    await s1.neutraliser();
     // A listener that holds every close request: "Quitter" must not go through it.
     await s1.executerAsync(`window.__demandes = 0;
       await window.__ORAVELIS_IPC__.ecouter('fenetre:fermeture-demandee', () => { window.__demandes++; });
@@ -130,6 +134,7 @@ describe('application de bureau', () => {
     await finie(s1);
     await s1.fermer();
     const s2 = await session(iso);
+    await s2.neutraliser();
     expect(
       await s2.executer(`return [localStorage.getItem('vor:dernier'), localStorage.getItem('vor:lot-199')?.length,
         localStorage.getItem('vor:pagehide')]`),
@@ -138,6 +143,7 @@ describe('application de bureau', () => {
 
   it('la fermeture est retenue tant que la page écoute la demande, puis la page détruit la fenêtre', async () => {
     const s = await session(isolement());
+    await s.neutraliser();
     await s.executerAsync(`window.__demandes = 0;
       await window.__ORAVELIS_IPC__.ecouter('fenetre:fermeture-demandee', () => { window.__demandes++; });
       return null;`);

@@ -134,6 +134,16 @@ export class SessionBureau {
     );
   }
 
+  /**
+   * Leaves the interface for a page of the application's origin that runs none
+   * of its code (a path the application does not serve): the shell's IPC is
+   * there, the interface's own listeners are not.
+   */
+  async neutraliser(): Promise<void> {
+    await this.requete('POST', '/url', { url: 'oravelis://localhost/__page-neutre__' });
+    await jusqua(() => this.executer<boolean>('return !!window.__ORAVELIS_IPC__ && document.readyState === "complete"'));
+  }
+
   titre(): Promise<string> {
     return this.requete<string>('GET', '/title');
   }

@@ -15,6 +15,7 @@ describe('raccourcis de zoom natifs', () => {
   beforeEach(async () => {
     iso = isoler();
     s = await ouvrirSession({ isolement: iso });
+    await s.neutraliser();
   });
   afterEach(async () => {
     await s?.fermer();
