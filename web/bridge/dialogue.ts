@@ -1,14 +1,13 @@
 // The shell's dialog service as the bridge uses it: message boxes and the
-// folder chooser. Stand-in over the shell's dialog commands until the shell's
-// page module offers its own helpers.
-import { invoke } from './coquille';
+// folder chooser, through the shell's page module.
+import { messageBureau, ouvrirDialogue, type GenreMessage } from './coquille';
 
-export type GenreBoite = 'info' | 'warning' | 'error';
+export type GenreBoite = GenreMessage;
 
-export async function boiteMessage(texte: string, titre: string, genre: GenreBoite): Promise<void> {
-  await invoke('plugin:dialog|message', { message: texte, title: titre, kind: genre });
+export function boiteMessage(texte: string, titre: string, genre: GenreBoite): Promise<void> {
+  return messageBureau(texte, titre, genre);
 }
 
-export async function choisirDossier(titre: string): Promise<unknown> {
-  return invoke('plugin:dialog|open', { options: { directory: true, multiple: false, title: titre } });
+export function choisirDossier(titre: string): Promise<unknown> {
+  return ouvrirDialogue({ directory: true, multiple: false, title: titre });
 }

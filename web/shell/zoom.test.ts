@@ -260,15 +260,16 @@ describe('wheel gesture filter', () => {
 });
 
 describe('keyboard shortcut hint', () => {
-  it('is "Ctrl +" only inside the desktop shell on Windows', async () => {
+  it('is "Ctrl +" inside the desktop shell, whatever the system, and none in a browser', async () => {
     const z = await charger();
     const ua = vi.spyOn(navigator, 'userAgent', 'get');
-    ua.mockReturnValue('Mozilla/5.0 (Windows NT 10.0; Win64; x64)');
-    expect(z.raccourciZoom()).toBeNull();
-    (globalThis as Record<string, unknown>)[IPC] = { invoke: async () => null, ecouter: async () => () => {} };
-    expect(z.raccourciZoom()).toBe('Ctrl +');
-    ua.mockReturnValue('Mozilla/5.0 (X11; Linux x86_64)');
-    expect(z.raccourciZoom()).toBeNull();
+    for (const agent of ['Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15', 'Mozilla/5.0 (Windows NT 10.0; Win64; x64)']) {
+      ua.mockReturnValue(agent);
+      delete (globalThis as Record<string, unknown>)[IPC];
+      expect(z.raccourciZoom()).toBeNull();
+      (globalThis as Record<string, unknown>)[IPC] = { invoke: async () => null, ecouter: async () => () => {} };
+      expect(z.raccourciZoom()).toBe('Ctrl +');
+    }
     ua.mockRestore();
   });
 });

@@ -187,12 +187,14 @@ export function gesteMolette(): (delta: number, mode: number, temps: number) => 
   };
 }
 
-/** Keyboard alternative mentioned by the text-size control: "Ctrl +" in the desktop shell on Windows. */
+/**
+ * Keyboard alternative mentioned by the text-size control: "Ctrl +" inside the
+ * desktop shell, whose window binds Ctrl with plus, minus and zero (and Ctrl
+ * with the wheel) to the web view's own zoom; none in a plain browser.
+ */
 export function raccourciZoom(): string | null {
   try {
-    if (!ipc()) return null;
-    const ua = globalThis.navigator?.userAgent ?? '';
-    return /win/i.test(ua) ? 'Ctrl +' : null;
+    return ipc() ? 'Ctrl +' : null;
   } catch {
     return null;
   }

@@ -224,6 +224,19 @@ describe('text-size dial', () => {
     expect(encocheAllumee(e[0], mesure, niveauxZoom, 1)).toBe(haut);
   });
 
+  it('inside the desktop shell, the tooltip gives the native shortcut', () => {
+    const g = globalThis as Record<string, unknown>;
+    g.__ORAVELIS_IPC__ = { invoke: async () => null, ecouter: async () => () => {} };
+    try {
+      render(<ControleTailleTexte />);
+      expect(screen.getByRole('button').title).toBe(
+        'Taille du texte — molette pour ajuster, clic pour revenir à la taille normale (Ctrl +)',
+      );
+    } finally {
+      delete g.__ORAVELIS_IPC__;
+    }
+  });
+
   it('names the level, steps with the arrows and clicks back to normal', async () => {
     render(<ControleTailleTexte />);
     const b = () => screen.getByRole('button');
