@@ -2,7 +2,7 @@
 /* eslint-disable @typescript-eslint/no-explicit-any */
 
 import { CLE_RACINE_COFFRE } from './cles';
-import { effacer, ecrire, lire } from './stockage';
+import { effacer, ecrireProtege, lire } from './stockage';
 
 /** The stored storage root, or the empty text (also on a storage error). */
 export function racineCoffre(): string;
@@ -15,7 +15,7 @@ export function racineCoffre(...args: unknown[]): string | void {
 
 export function definirRacineCoffre(valeur: unknown): void {
   const v = valeur === undefined || valeur === null ? '' : String(valeur).trim();
-  if (v) ecrire(CLE_RACINE_COFFRE, v);
+  if (v) ecrireProtege(CLE_RACINE_COFFRE, v);
   else effacer(CLE_RACINE_COFFRE);
 }
 

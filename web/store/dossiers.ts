@@ -28,8 +28,13 @@ const estTexteNonVide = (v: unknown): v is string => typeof v === 'string' && v.
 const estObjet = (v: unknown): v is Record<string, any> => !!v && typeof v === 'object' && !Array.isArray(v);
 const estDemo = (d: any) => !!d && d.demo === true;
 
+/**
+ * Writes and removes the probe. A store brimful of snapshots still counts as
+ * working: the probe gets room like the user's data, or a full store would
+ * hide the before-images it holds.
+ */
 export function testStockage(): boolean {
-  if (!ecrire(CLE_SONDE, '1')) return false;
+  if (!ecrireProtege(CLE_SONDE, '1')) return false;
   return effacer(CLE_SONDE);
 }
 

@@ -2,7 +2,7 @@
 /* eslint-disable @typescript-eslint/no-explicit-any */
 
 import { CLE_CATEGORIES, CLE_MARQUES } from './cles';
-import { ecrire, lire } from './stockage';
+import { ecrireProtege, lire } from './stockage';
 
 export const NOMS_CATEGORIES = ['docSources', 'docTypes', 'expediteurs', 'accompagnements'] as const;
 export type NomCategorie = (typeof NOMS_CATEGORIES)[number];
@@ -61,7 +61,7 @@ export function ajouterCategorie(nom: unknown, valeur: unknown): Categories {
   if (!listes[nom].some((x) => x.toLowerCase() === k)) {
     listes[nom] = [...listes[nom], e].slice(-MAX_ENTREES_CATEGORIE);
   }
-  ecrire(CLE_CATEGORIES, JSON.stringify(listes));
+  ecrireProtege(CLE_CATEGORIES, JSON.stringify(listes));
   return listes;
 }
 
@@ -71,7 +71,7 @@ export function retirerCategorie(nom: unknown, valeur: unknown): Categories {
   if (!estNomCategorie(nom) || !e) return listes;
   const k = e.toLowerCase();
   listes[nom] = listes[nom].filter((x) => x.toLowerCase() !== k);
-  ecrire(CLE_CATEGORIES, JSON.stringify(listes));
+  ecrireProtege(CLE_CATEGORIES, JSON.stringify(listes));
   return listes;
 }
 
@@ -115,7 +115,7 @@ export function poserMarque(cle: unknown, valeur: unknown): Marques {
   // Stable sort: equal times keep their order.
   entrees.sort((a, b) => (a[1].le < b[1].le ? 1 : a[1].le > b[1].le ? -1 : 0));
   const gardees: Marques = Object.fromEntries(entrees.slice(0, MAX_MARQUES));
-  if (!ecrire(CLE_MARQUES, JSON.stringify(gardees))) return marques;
+  if (!ecrireProtege(CLE_MARQUES, JSON.stringify(gardees))) return marques;
   return gardees;
 }
 

@@ -2,8 +2,20 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { StockageQuota } from './stockageQuota';
 import { LIMITE_STOCKAGE, reinitialiserAlertesEspace, surAlerteEspace, verifierEspace, type AlerteEspace } from './stockage';
-import { ecrireAvant, ecrireBac, ecrireDossier, enregistrerTout, lireDossier, reinitialiserEtatEcriture, toutEcrit } from './dossiers';
+import {
+  ecrireAvant,
+  ecrireBac,
+  ecrireDossier,
+  enregistrerTout,
+  lireAvant,
+  lireDossier,
+  reinitialiserEtatEcriture,
+  testStockage,
+  toutEcrit,
+} from './dossiers';
 import { listerInstantanes } from './instantanes';
+import { ajouterCategorie, lireCategories, lireMarques, poserMarque } from './listes';
+import { racineCoffre } from './coffre';
 import { messageAlerteEspace } from './messages';
 
 let s: StockageQuota;
@@ -77,6 +89,37 @@ describe('a full store', () => {
     expect(ecrireBac(ids, null)).toBe(true);
     expect(enregistrerTout([dossier('d_2', 2 * TAILLE)], 0)).toBe(true);
     expect(toutEcrit()).toBe(true);
+  });
+
+  it('a store full to the last code unit still keeps and gives back before-images', () => {
+    const snaps = remplir(20);
+    const reste = LIMITE_STOCKAGE - s.occupation - 'bourre'.length;
+    s.setItem('bourre', 'z'.repeat(reste));
+    expect(s.occupation).toBe(LIMITE_STOCKAGE);
+    expect(testStockage()).toBe(true);
+    const avant = dossier('d_3', 1000, 'avant');
+    expect(ecrireAvant('d_3', avant)).toBe(true);
+    expect(lireAvant('d_3')).toEqual(avant);
+    expect(s.getItem('__test_quillane__')).toBeNull();
+    // only the oldest snapshots made the room
+    expect(s.getItem(snaps[0])).toBeNull();
+    expect(s.getItem(snaps[snaps.length - 1])).not.toBeNull();
+  });
+
+  it('flags, recent lists and the storage root get room the same way', () => {
+    const ecrits: [string, () => void, () => unknown, unknown][] = [
+      ['vor:marques', () => poserMarque('d_1', 2), () => lireMarques()['d_1']?.n, 2],
+      ['vor:categories', () => ajouterCategorie('expediteurs', 'CPAM de Lyon'), () => lireCategories().expediteurs, ['CPAM de Lyon']],
+      ['quillane:racine-coffre', () => racineCoffre('/home/anne/Documents/Dossiers'), () => racineCoffre(), '/home/anne/Documents/Dossiers'],
+    ];
+    for (const [cle, ecrireValeur, relire, attendu] of ecrits) {
+      remplir(20);
+      s.setItem('bourre', 'z'.repeat(LIMITE_STOCKAGE - s.occupation - 'bourre'.length));
+      ecrireValeur();
+      expect(s.getItem(cle), cle).not.toBeNull();
+      expect(relire()).toEqual(attendu);
+      s.clear();
+    }
   });
 
   it('fails through toutEcrit only once no snapshot is left', () => {

@@ -2,8 +2,8 @@
 // storage exception (store disabled, quota exceeded) is caught and reported
 // as a result.
 //
-// The user's own data (dossier records, the tray, before-images, tombstones)
-// is written through `ecrireProtege`: when the store is full, the oldest
+// The user's own data (dossier records, the tray, before-images, tombstones,
+// recent lists, follow flags, the storage root) is written through `ecrireProtege`: when the store is full, the oldest
 // automatic snapshots of every dossier are dropped, oldest first, and the
 // write is tried again; only when no snapshot is left does it fail.
 
