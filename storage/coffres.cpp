@@ -54,14 +54,8 @@ Resultat<void> move_folder_merging(const fs::path& S, const fs::path& T) {
     if (auto r = creer_dossiers(T); !r) return r;
 
     std::error_code ec;
-    fs::directory_iterator it(S, ec);
-    if (!ec) {
-        std::vector<fs::path> entrees;
-        for (; it != fs::directory_iterator(); it.increment(ec)) {
-            if (ec) break;
-            entrees.push_back(it->path());
-        }
-        for (const fs::path& e : entrees) {
+    if (auto entrees = lister_dossier(S, ec)) {
+        for (const fs::path& e : *entrees) {
             const std::string nom = e.filename().native();
             if (!utf8_valide(nom)) continue;
             const fs::path dans_t = T / nom;
@@ -143,11 +137,8 @@ Resultat<void> migrer_coffre_par_id(ServicesBureau& s, const std::string& id, co
     const std::string suffixe = "__" + clean_file_name(id);
 
     std::error_code ec;
-    fs::directory_iterator it(racine_p, ec);
-    if (!ec) {
-        for (; it != fs::directory_iterator(); it.increment(ec)) {
-            if (ec) break;
-            const fs::path e = it->path();
+    if (auto entrees = lister_dossier(racine_p, ec)) {
+        for (const fs::path& e : *entrees) {
             const std::string nom = e.filename().native();
             if (!est_dossier(e) || memes_chemins(e, cible) || !utf8_valide(nom)) continue;
             if (nom.size() >= suffixe.size() && nom.compare(nom.size() - suffixe.size(), suffixe.size(), suffixe) == 0)

@@ -324,9 +324,19 @@ Resultat<Octets> lire_tout(const fs::path& p) {
     return o;
 }
 
-namespace {
+std::optional<std::vector<fs::path>> lister_dossier(const fs::path& d, std::error_code& ec) {
+    ec.clear();
+    fs::directory_iterator it(d, ec);
+    if (ec) return std::nullopt;
+    std::vector<fs::path> entrees;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        entrees.push_back(it->path());
+    }
+    return entrees;
+}
 
-int ecrire_fd(int fd, const void* data, std::size_t n) {
+int ecrire_tout_fd(int fd, const void* data, std::size_t n) {
     auto p = static_cast<const char*>(data);
     while (n > 0) {
         ssize_t k = ::write(fd, p, n);
@@ -340,15 +350,16 @@ int ecrire_fd(int fd, const void* data, std::size_t n) {
     return 0;
 }
 
-}  // namespace
+int synchroniser_fermer(int fd, int e) {
+    if (e == 0 && ::fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    return e;
+}
 
 Resultat<void> ecrire_direct(const fs::path& p, const void* data, std::size_t n, unsigned mode) {
     int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return erreur_os(errno);
-    int e = ecrire_fd(fd, data, n);
-    if (e == 0 && ::fsync(fd) != 0) e = errno;
-    if (::close(fd) != 0 && e == 0) e = errno;
-    if (e != 0) return erreur_os(e);
+    if (int e = synchroniser_fermer(fd, ecrire_tout_fd(fd, data, n)); e != 0) return erreur_os(e);
     return Rien{};
 }
 

@@ -53,21 +53,9 @@ Resultat<void> copier_vers_nouveau(const fs::path& source, const fs::path& cible
             break;
         }
         if (n == 0) break;
-        const char* p = tampon.data();
-        while (n > 0) {
-            ssize_t k = ::write(out, p, static_cast<std::size_t>(n));
-            if (k < 0) {
-                if (errno == EINTR) continue;
-                e = errno;
-                break;
-            }
-            p += k;
-            n -= k;
-        }
-        if (e) break;
+        if ((e = ecrire_tout_fd(out, tampon.data(), static_cast<std::size_t>(n))) != 0) break;
     }
-    if (e == 0 && ::fsync(out) != 0) e = errno;
-    if (::close(out) != 0 && e == 0) e = errno;
+    e = synchroniser_fermer(out, e);
     ::close(in);
     if (e != 0) {
         (void)::unlink(cible.c_str());
@@ -97,16 +85,14 @@ Resultat<std::vector<std::string>> lister_documents_coffre(ServicesBureau& s, co
     std::vector<std::string> noms;
     if (!a_metadonnees(*d)) return noms;
     std::error_code ec;
-    fs::directory_iterator it(*d, ec);
-    if (ec) return erreur_os(ec);
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) return erreur_os(ec);
-        const std::string nom = it->path().filename().native();
+    auto entrees = lister_dossier(*d, ec);
+    if (ec) return erreur_os(ec);  // not opened, or an entry the listing failed to return
+    for (const fs::path& e : *entrees) {
+        const std::string nom = e.filename().native();
         if (!utf8_valide(nom) || nom.empty() || nom.front() == '.') continue;
-        if (!est_fichier(it->path())) continue;
+        if (!est_fichier(e)) continue;
         noms.push_back(nom);
     }
-    if (ec) return erreur_os(ec);
     return noms;
 }
 

@@ -11,20 +11,6 @@ namespace vor::stockage {
 
 namespace {
 
-int ecrire_tout(int fd, const void* data, std::size_t n) {
-    auto p = static_cast<const char*>(data);
-    while (n > 0) {
-        ssize_t k = ::write(fd, p, n);
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        p += k;
-        n -= static_cast<std::size_t>(k);
-    }
-    return 0;
-}
-
 void synchroniser_dossier(const fs::path& fichier) {
     fs::path d = fichier.parent_path();
     if (d.empty()) d = ".";
@@ -65,9 +51,8 @@ Resultat<void> write_file_atomically(const fs::path& cible, const void* data, st
     if (fd < 0) return erreur_os(errno);
     int e = 0;
     if (fixer_mode && ::fchmod(fd, mode) != 0) e = errno;
-    if (e == 0) e = ecrire_tout(fd, data, n);
-    if (e == 0 && ::fsync(fd) != 0) e = errno;
-    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e == 0) e = ecrire_tout_fd(fd, data, n);
+    e = synchroniser_fermer(fd, e);
     if (e != 0) {
         (void)::unlink(tmp.c_str());
         return erreur_os(e);
@@ -83,9 +68,7 @@ Resultat<void> write_file_atomically(const fs::path& cible, const void* data, st
     // Direct write in place of the rename.
     fd = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return erreur_os(e_renommage);  // not opened: the former content is untouched
-    e = ecrire_tout(fd, data, n);
-    if (e == 0 && ::fsync(fd) != 0) e = errno;
-    if (::close(fd) != 0 && e == 0) e = errno;
+    e = synchroniser_fermer(fd, ecrire_tout_fd(fd, data, n));
     if (e == 0) return Rien{};
     if (!cible_existait) {
         // Nothing was there before: leave nothing half-written behind.

@@ -24,14 +24,8 @@ void fusionner_ancien_dossier(ServicesBureau& s) {
         if (!est_dossier(ancien_docs) || memes_chemins(ancien_docs, actuel_docs)) continue;
         (void)creer_dossiers(actuel_docs);
         std::error_code ec;
-        fs::directory_iterator it(ancien_docs, ec);
-        if (!ec) {
-            std::vector<fs::path> entrees;
-            for (; it != fs::directory_iterator(); it.increment(ec)) {
-                if (ec) break;
-                entrees.push_back(it->path());
-            }
-            for (const fs::path& e : entrees) {
+        if (auto entrees = lister_dossier(ancien_docs, ec)) {
+            for (const fs::path& e : *entrees) {
                 const std::string nom = e.filename().native();
                 if (!est_dossier(e) || !utf8_valide(nom)) continue;
                 const fs::path vers = actuel_docs / nom;

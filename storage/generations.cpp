@@ -65,13 +65,12 @@ Resultat<std::vector<EntreeGeneration>> lister_generations(const std::string& do
     const fs::path d(dossier);
     if (dossier.empty() || !est_dossier(d)) return r;
     std::error_code ec;
-    fs::directory_iterator it(d, ec);
-    if (ec) return erreur_os(ec);
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
+    auto entrees = lister_dossier(d, ec);
+    if (!entrees) return erreur_os(ec);
+    for (const fs::path& chemin : *entrees) {
         struct stat st;
-        if (::stat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        auto e = analyser_nom_generation(it->path().filename().native());
+        if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        auto e = analyser_nom_generation(chemin.filename().native());
         if (!e) continue;
         e->octets = static_cast<std::uint64_t>(st.st_size);
         r.push_back(std::move(*e));
@@ -102,12 +101,11 @@ Resultat<std::uint64_t> elaguer_generations(const std::string& dossier, const st
     };
     std::vector<Candidat> c;
     std::error_code ec;
-    fs::directory_iterator it(d, ec);
-    if (ec) return erreur_os(ec);
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        const std::string nom = it->path().filename().native();
-        if (!est_fichier(it->path()) || !utf8_valide(nom) || !finit_par_zip_toute_casse(nom)) continue;
+    auto entrees = lister_dossier(d, ec);
+    if (!entrees) return erreur_os(ec);
+    for (const fs::path& chemin : *entrees) {
+        const std::string nom = chemin.filename().native();
+        if (!est_fichier(chemin) || !utf8_valide(nom) || !finit_par_zip_toute_casse(nom)) continue;
         std::size_t p = nom.rfind(prefixe);
         if (p == std::string::npos) continue;
         std::string reste = nom.substr(p + prefixe.size());

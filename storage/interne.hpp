@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "storage/commandes.hpp"
 
@@ -80,8 +81,17 @@ bool memes_chemins(const fs::path& a, const fs::path& b);
 // Fails when something that is not a folder is in the way.
 Resultat<void> creer_dossiers(const fs::path& p);
 
+// The entries of a folder in listing order; nullopt with `ec` set when the listing cannot
+// be opened. An entry the listing fails to return ends the list, with `ec` set.
+std::optional<std::vector<fs::path>> lister_dossier(const fs::path& d, std::error_code& ec);
+
 // Whole read; absent, unreadable or a folder answer the OS text.
 Resultat<Octets> lire_tout(const fs::path& p);
+// Writes all bytes to an open file: 0, or the errno met.
+int ecrire_tout_fd(int fd, const void* data, std::size_t n);
+// Flushes an open file to disk (unless `e` already tells a failure) and closes it:
+// `e` when set, else the first errno met, else 0.
+int synchroniser_fermer(int fd, int e);
 // Writes all bytes directly (create or truncate), then flushes them to disk.
 Resultat<void> ecrire_direct(const fs::path& p, const void* data, std::size_t n, unsigned mode = 0666);
 // Renames without ever replacing an existing entry; errno-style failure.

@@ -118,4 +118,12 @@ inline fs::path racine_defaut(const FauxServices& s) {
     return *s.dossier(DossierConnu::Documents) / "Oravelis" / "documents";
 }
 
+// Tests that need a temporary home, the fake services over it and its default root.
+class AvecServices : public ::testing::Test {
+protected:
+    DossierTemporaire t;
+    FauxServices s{t.chemin()};
+    const fs::path r = racine_defaut(s);
+};
+
 }  // namespace vor::essai

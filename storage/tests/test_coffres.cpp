@@ -3,14 +3,12 @@
 using namespace vor;
 using namespace vor::essai;
 using namespace vor::stockage;
+using CheminCoffre = AvecServices;
+using OuvrirCoffre = AvecServices;
+using RenommerCoffre = AvecServices;
+using MigrerCoffre = AvecServices;
 
-namespace {
-const char* kAvertissement = "\xE2\x9A\xA0 IMPORTANT - ne pas supprimer.txt";
-}
-
-TEST(CheminCoffre, RacineEtSousDossier) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(CheminCoffre, RacineEtSousDossier) {
     EXPECT_EQ(*chemin_coffre(s, "  ", std::nullopt), racine_defaut(s).string());
     EXPECT_EQ(*chemin_coffre(s, "Dupont__d1", std::string("  /srv/c  ")), "/srv/c/Dupont__d1");
     EXPECT_EQ(*chemin_coffre(s, "../x", std::string("/srv/c")), "/srv/c/_x");
@@ -20,32 +18,26 @@ TEST(CheminCoffre, RacineEtSousDossier) {
     EXPECT_EQ(chemin_coffre(s, "X", std::nullopt).erreur(), "unknown path");
 }
 
-TEST(OuvrirCoffre, CreeMarqueEtMontre) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(OuvrirCoffre, CreeMarqueEtMontre) {
     auto r = ouvrir_coffre(s, "Dupont \"Jo\"__d1", std::nullopt);
     ASSERT_TRUE(r.ok()) << r.erreur();
     const fs::path d = racine_defaut(s) / "Dupont _Jo___d1";
     ASSERT_EQ(s.montres.size(), 1u);
     EXPECT_EQ(s.montres[0], d);
     EXPECT_EQ(lire(d / ".coffre-dossier.json"), texte_marqueur_coffre("Dupont \"Jo\"__d1"));
-    EXPECT_TRUE(fs::exists(racine_defaut(s) / kAvertissement));
+    EXPECT_TRUE(fs::exists(racine_defaut(s) / kNomAvertissement));
     EXPECT_EQ(mode_de(d), 0700u);
     EXPECT_EQ(mode_de(racine_defaut(s)), 0700u);
 }
 
-TEST(OuvrirCoffre, SousDossierBlancOuvreLaRacine) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(OuvrirCoffre, SousDossierBlancOuvreLaRacine) {
     ASSERT_TRUE(ouvrir_coffre(s, " ", std::nullopt).ok());
     EXPECT_EQ(s.montres.at(0), racine_defaut(s));
     EXPECT_FALSE(fs::exists(racine_defaut(s) / ".coffre-dossier.json"));
-    EXPECT_TRUE(fs::exists(racine_defaut(s) / kAvertissement));
+    EXPECT_TRUE(fs::exists(racine_defaut(s) / kNomAvertissement));
 }
 
-TEST(OuvrirCoffre, Erreurs) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(OuvrirCoffre, Erreurs) {
     s.erreur_ouvrir = "le gestionnaire de fichiers a refusé";
     EXPECT_EQ(ouvrir_coffre(s, "A", std::nullopt).erreur(), "le gestionnaire de fichiers a refusé");
     s.erreur_ouvrir.clear();
@@ -71,10 +63,7 @@ TEST(DossierExiste, Table) {
     EXPECT_FALSE(dossier_existe(" " + (t / "d").string()));  // not trimmed
 }
 
-TEST(RenommerCoffre, SimpleRenommage) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
-    const fs::path r = racine_defaut(s);
+TEST_F(RenommerCoffre, SimpleRenommage) {
     ecrire(r / "Dupont__dx" / "a.pdf", "A");
     ecrire(r / "Dupont__dx" / ".coffre-dossier.json", "m");
     ASSERT_TRUE(renommer_coffre(s, "Dupont__dx", "Martin__dx", std::nullopt).ok());
@@ -82,10 +71,7 @@ TEST(RenommerCoffre, SimpleRenommage) {
     EXPECT_EQ(noms(r / "Martin__dx"), (std::vector<std::string>{".coffre-dossier.json", "a.pdf"}));
 }
 
-TEST(RenommerCoffre, FusionDansUnDossierExistant) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
-    const fs::path r = racine_defaut(s);
+TEST_F(RenommerCoffre, FusionDansUnDossierExistant) {
     ecrire(r / "A" / "facture.pdf", "source");
     ecrire(r / "A" / ".coffre-dossier.json", "marqueur source");
     ecrire(r / "A" / "sous" / "x.txt", "sx");
@@ -108,10 +94,7 @@ TEST(RenommerCoffre, FusionDansUnDossierExistant) {
     EXPECT_FALSE(fs::exists(r / "A"));
 }
 
-TEST(RenommerCoffre, DossierCacheResteDansLaSource) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
-    const fs::path r = racine_defaut(s);
+TEST_F(RenommerCoffre, DossierCacheResteDansLaSource) {
     ecrire(r / "A" / ".git" / "HEAD", "h");
     ecrire(r / "A" / "a.txt", "a");
     fs::create_directories(r / "B");
@@ -120,20 +103,14 @@ TEST(RenommerCoffre, DossierCacheResteDansLaSource) {
     EXPECT_TRUE(fs::exists(r / "B" / "a.txt"));
 }
 
-TEST(RenommerCoffre, ChangementDeCasseDeplaceLeDossier) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
-    const fs::path r = racine_defaut(s);
+TEST_F(RenommerCoffre, ChangementDeCasseDeplaceLeDossier) {
     ecrire(r / "jean dupont__dx" / "a.pdf", "A");
     ASSERT_TRUE(renommer_coffre(s, "jean dupont__dx", "Jean Dupont__dx", std::nullopt).ok());
     EXPECT_EQ(noms(r), (std::vector<std::string>{"Jean Dupont__dx"}));
     EXPECT_EQ(noms(r / "Jean Dupont__dx"), (std::vector<std::string>{"a.pdf"}));
 }
 
-TEST(RenommerCoffre, CasLimites) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
-    const fs::path r = racine_defaut(s);
+TEST_F(RenommerCoffre, CasLimites) {
     // Absent source: success, nothing done.
     EXPECT_TRUE(renommer_coffre(s, "absent", "B", std::nullopt).ok());
     EXPECT_FALSE(fs::exists(r / "B"));
@@ -161,10 +138,7 @@ TEST(RenommerCoffre, CasLimites) {
     EXPECT_EQ(renommer_coffre(s, "A", "B", std::nullopt).erreur(), "unknown path");
 }
 
-TEST(MigrerCoffre, ParSuffixeDId) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
-    const fs::path r = racine_defaut(s);
+TEST_F(MigrerCoffre, ParSuffixeDId) {
     ecrire(r / "Ancien nom__d_1" / "a.pdf", "A");
     ecrire(r / "X__d_1__autre" / "b.pdf", "B");  // suffix only in the middle
     ecrire(r / "Y__d_2" / "c.pdf", "C");
@@ -179,10 +153,7 @@ TEST(MigrerCoffre, ParSuffixeDId) {
     EXPECT_EQ(noms(r / "Nouveau__d_1"), (std::vector<std::string>{"a.pdf"}));
 }
 
-TEST(MigrerCoffre, UnSeulDossierParAppel) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
-    const fs::path r = racine_defaut(s);
+TEST_F(MigrerCoffre, UnSeulDossierParAppel) {
     ecrire(r / "A__d9" / "a", "1");
     ecrire(r / "B__d9" / "b", "2");
     ASSERT_TRUE(migrer_coffre_par_id(s, "d9", "C__d9", std::nullopt, std::nullopt).ok());
@@ -192,10 +163,7 @@ TEST(MigrerCoffre, UnSeulDossierParAppel) {
     EXPECT_EQ(noms(r / "C__d9"), (std::vector<std::string>{"a", "b"}));
 }
 
-TEST(MigrerCoffre, AncienLibelle) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
-    const fs::path r = racine_defaut(s);
+TEST_F(MigrerCoffre, AncienLibelle) {
     ecrire(r / "Marie" / "a", "1");
     ASSERT_TRUE(migrer_coffre_par_id(s, "d3", "Marie__d3", std::string("Marie"), std::nullopt).ok());
     EXPECT_TRUE(fs::exists(r / "Marie__d3" / "a"));

@@ -3,10 +3,9 @@
 using namespace vor;
 using namespace vor::essai;
 using namespace vor::stockage;
+using Documents = AvecServices;
 
-TEST(Documents, ListerDossierAbsentOuSansDocument) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(Documents, ListerDossierAbsentOuSansDocument) {
     auto r = lister_documents_coffre(s, "X", std::nullopt);
     ASSERT_TRUE(r.ok());
     EXPECT_TRUE(r->empty());
@@ -17,9 +16,7 @@ TEST(Documents, ListerDossierAbsentOuSansDocument) {
     EXPECT_TRUE(r->empty());
 }
 
-TEST(Documents, ListerNeGardeQueLesFichiers) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(Documents, ListerNeGardeQueLesFichiers) {
     const fs::path d = racine_defaut(s) / "X";
     ecrire(d / "a.pdf", "1");
     ecrire(d / "b.jpg", "2");
@@ -37,9 +34,7 @@ TEST(Documents, ListerNeGardeQueLesFichiers) {
     EXPECT_EQ(lister_documents_coffre(s, "", (t / "fichier").string()).erreur(), "Not a directory (os error 20)");
 }
 
-TEST(Documents, EcrireMemeContenuOuNomLibre) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(Documents, EcrireMemeContenuOuNomLibre) {
     const fs::path d = racine_defaut(s) / "X";
     EXPECT_EQ(*ecrire_document_coffre(s, "X", "facture.pdf", octets("A"), std::nullopt), "facture.pdf");
     EXPECT_EQ(*ecrire_document_coffre(s, "X", "facture.pdf", octets("A"), std::nullopt), "facture.pdf");
@@ -56,9 +51,7 @@ TEST(Documents, EcrireMemeContenuOuNomLibre) {
     for (const auto& n : noms(d)) EXPECT_EQ(n.find(".ecriture-tmp"), std::string::npos);
 }
 
-TEST(Documents, NomsHostilesRestentDansLeCoffre) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(Documents, NomsHostilesRestentDansLeCoffre) {
     const fs::path d = racine_defaut(s) / "X";
     struct Cas {
         std::string nom, attendu;
@@ -83,17 +76,13 @@ TEST(Documents, NomsHostilesRestentDansLeCoffre) {
     EXPECT_FALSE(fs::exists(t / "x.pdf"));
 }
 
-TEST(Documents, EcrireDansLaRacine) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(Documents, EcrireDansLaRacine) {
     ASSERT_TRUE(ecrire_document_coffre(s, "  ", "a.txt", octets("x"), std::nullopt).ok());
     EXPECT_TRUE(fs::exists(racine_defaut(s) / "a.txt"));
     EXPECT_EQ(lire(racine_defaut(s) / ".coffre-dossier.json"), texte_marqueur_coffre("  "));
 }
 
-TEST(Documents, Erreurs) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(Documents, Erreurs) {
     ecrire(t / "fichier", "x");
     EXPECT_EQ(ecrire_document_coffre(s, "X", "a", octets("x"), (t / "fichier").string()).erreur(),
               "Not a directory (os error 20)");
@@ -108,9 +97,7 @@ TEST(Documents, Erreurs) {
     EXPECT_EQ(corbeille_document(s, "X", "a", std::nullopt).erreur(), "unknown path");
 }
 
-TEST(Documents, Importer) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(Documents, Importer) {
     const fs::path d = racine_defaut(s) / "X";
     ecrire(t / "source" / "scan.jpg", "image");
     const std::string src = (t / "source" / "scan.jpg").string();
@@ -130,9 +117,7 @@ TEST(Documents, Importer) {
     EXPECT_FALSE(fs::exists(d / "c.jpg"));
 }
 
-TEST(Documents, Ouvrir) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(Documents, Ouvrir) {
     ASSERT_TRUE(ouvrir_document(s, "X", "../a.pdf", std::nullopt).ok());
     EXPECT_EQ(s.ouverts.at(0), (racine_defaut(s) / "X" / "_a.pdf").string());
     s.erreur_ouvrir = "No such file or directory (os error 2)";
@@ -140,9 +125,7 @@ TEST(Documents, Ouvrir) {
     EXPECT_EQ(ouvrir_document(s, "X", "a", (t / "\xFF").string()).erreur(), "chemin invalide");
 }
 
-TEST(Documents, Corbeille) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(Documents, Corbeille) {
     const fs::path d = racine_defaut(s) / "X";
     EXPECT_TRUE(corbeille_document(s, "X", "absent.pdf", std::nullopt).ok());
     EXPECT_TRUE(s.jetes.empty());

@@ -3,10 +3,9 @@
 using namespace vor;
 using namespace vor::essai;
 using namespace vor::stockage;
+using EspaceDurable = AvecServices;
 
-TEST(EspaceDurable, PremierDemarrageEtEcritures) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(EspaceDurable, PremierDemarrageEtEcritures) {
     const fs::path d = t.chemin() / ".local" / "share" / "Oravelis - sauvegarde locale";
     auto r = lire_espace_durable(s);
     ASSERT_TRUE(r.ok());
@@ -26,9 +25,7 @@ TEST(EspaceDurable, PremierDemarrageEtEcritures) {
     EXPECT_EQ(mode_de(d / "espace-local.json"), 0600u);
 }
 
-TEST(EspaceDurable, Erreurs) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(EspaceDurable, Erreurs) {
     const fs::path f = t.chemin() / ".local" / "share" / "Oravelis - sauvegarde locale" / "espace-local.json";
     ecrire(f, "\xFF\xFE pas de l'UTF-8");
     EXPECT_EQ(lire_espace_durable(s).erreur(), "Invalid or incomplete multibyte or wide character (os error 84)");

@@ -3,14 +3,9 @@
 using namespace vor;
 using namespace vor::essai;
 using namespace vor::stockage;
+using FusionAncienneMarque = AvecServices;
 
-namespace {
-const char* kAvertissement = "\xE2\x9A\xA0 IMPORTANT - ne pas supprimer.txt";
-}
-
-TEST(FusionAncienneMarque, RenommageEntier) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(FusionAncienneMarque, RenommageEntier) {
     const fs::path docs = t / "Documents";
     ecrire(docs / "quillane" / "documents" / "A" / "a.pdf", "A");
     ecrire(docs / "quillane" / "autre.txt", "x");
@@ -20,9 +15,7 @@ TEST(FusionAncienneMarque, RenommageEntier) {
     EXPECT_EQ(lire(docs / "Oravelis" / "autre.txt"), "x");
 }
 
-TEST(FusionAncienneMarque, NomsPrisRestent) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(FusionAncienneMarque, NomsPrisRestent) {
     const fs::path docs = t / "Documents";
     ecrire(docs / "quillane" / "documents" / "A" / "ancien.pdf", "1");
     ecrire(docs / "quillane" / "documents" / "B" / "b.pdf", "2");
@@ -33,22 +26,18 @@ TEST(FusionAncienneMarque, NomsPrisRestent) {
     EXPECT_EQ(noms(docs / "Oravelis" / "documents" / "A"), (std::vector<std::string>{"actuel.pdf"}));
 }
 
-TEST(FusionAncienneMarque, ToutPartEtLAncienDisparait) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(FusionAncienneMarque, ToutPartEtLAncienDisparait) {
     const fs::path docs = t / "Documents";
     ecrire(docs / "quillane" / "documents" / "B" / "b.pdf", "2");
-    ecrire(docs / "quillane" / "documents" / kAvertissement, "avertissement");
+    ecrire(docs / "quillane" / "documents" / kNomAvertissement, "avertissement");
     fs::create_directories(docs / "Oravelis");
     fusionner_ancien_dossier(s);
     EXPECT_FALSE(fs::exists(docs / "quillane"));
     EXPECT_EQ(lire(docs / "Oravelis" / "documents" / "B" / "b.pdf"), "2");
-    EXPECT_FALSE(fs::exists(docs / "Oravelis" / "documents" / kAvertissement));
+    EXPECT_FALSE(fs::exists(docs / "Oravelis" / "documents" / kNomAvertissement));
 }
 
-TEST(FusionAncienneMarque, FichiersLibresRestent) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(FusionAncienneMarque, FichiersLibresRestent) {
     const fs::path docs = t / "Documents";
     ecrire(docs / "quillane" / "documents" / "perdu.pdf", "p");
     fs::create_directories(docs / "Oravelis");
@@ -56,9 +45,7 @@ TEST(FusionAncienneMarque, FichiersLibresRestent) {
     EXPECT_EQ(lire(docs / "quillane" / "documents" / "perdu.pdf"), "p");
 }
 
-TEST(FusionAncienneMarque, RienATouche) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(FusionAncienneMarque, RienATouche) {
     const fs::path docs = t / "Documents";
     ecrire(docs / "quillane" / "notes.txt", "n");
     ecrire(docs / "Oravelis" / "x.txt", "x");

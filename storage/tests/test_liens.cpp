@@ -2,10 +2,9 @@
 
 using namespace vor;
 using namespace vor::essai;
+using OuvrirLien = AvecServices;
 
-TEST(OuvrirLien, SchemasPermis) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(OuvrirLien, SchemasPermis) {
     for (const std::string url : {"https://oravelis.fr/aide", "http://exemple.org", "HTTPS://EXEMPLE.ORG",
                                   "mailto:contact@exemple.org", "tel:+33123456789", "Tel:0102"}) {
         auto r = ouvrir_lien(s, url);
@@ -14,9 +13,7 @@ TEST(OuvrirLien, SchemasPermis) {
     }
 }
 
-TEST(OuvrirLien, AutresRefuses) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(OuvrirLien, AutresRefuses) {
     for (const std::string url : {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "ftp://x",
                                   " https://x", "smb://serveur/partage", "", "https", "data:text/html,x",
                                   "vor://x", "C:\\Windows\\calc.exe"}) {
@@ -27,9 +24,7 @@ TEST(OuvrirLien, AutresRefuses) {
     EXPECT_TRUE(s.ouverts.empty());
 }
 
-TEST(OuvrirLien, ErreurDeLOuvreur) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(OuvrirLien, ErreurDeLOuvreur) {
     s.erreur_ouvrir = "Failed to find default application";
     EXPECT_EQ(ouvrir_lien(s, "tel:12").erreur(), "Failed to find default application");
 }

@@ -3,6 +3,7 @@
 using namespace vor;
 using namespace vor::essai;
 using namespace vor::stockage;
+using RechercheDossiers = AvecServices;
 
 namespace {
 
@@ -16,10 +17,7 @@ std::vector<std::string> chemins(std::initializer_list<fs::path> l) {
 
 }  // namespace
 
-TEST(Recherche, RacineParDefautTrouveeUneFois) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
-    const fs::path r = racine_defaut(s);
+TEST_F(RechercheDossiers, RacineParDefautTrouveeUneFois) {
     coffre(r / "A__d1");
     coffre(r / "B__d2");
     coffre(r / "C__d3");
@@ -27,18 +25,14 @@ TEST(Recherche, RacineParDefautTrouveeUneFois) {
     EXPECT_TRUE(retrouver_sauvegardes(s)->empty());
 }
 
-TEST(Recherche, Profondeur) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(RechercheDossiers, Profondeur) {
     // Depth 4 under the root OneDrive: not seen from there; depth 3 is.
     coffre(t / "OneDrive" / "Documents" / "Oravelis" / "documents" / "X");
     coffre(t / "OneDrive" / "a" / "b" / "Y");
     EXPECT_EQ(*retrouver_coffres(s), chemins({t / "OneDrive" / "a" / "b"}));
 }
 
-TEST(Recherche, SauvegardeEtSesCopiesDeCoffres) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(RechercheDossiers, SauvegardeEtSesCopiesDeCoffres) {
     const fs::path b = t / "Dropbox" / "Sauvegardes";
     ecrire(b / ".sauvegarde-vor.json", texte_marqueur_sauvegarde());
     coffre(b / "documents" / "X");
@@ -46,16 +40,12 @@ TEST(Recherche, SauvegardeEtSesCopiesDeCoffres) {
     EXPECT_EQ(*retrouver_sauvegardes(s), chemins({b}));
 }
 
-TEST(Recherche, MarqueurALaRacine) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(RechercheDossiers, MarqueurALaRacine) {
     coffre(t / "Bureau");
     EXPECT_EQ(*retrouver_coffres(s), chemins({t.chemin()}));
 }
 
-TEST(Recherche, DossiersIgnores) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(RechercheDossiers, DossiersIgnores) {
     s.dossiers.erase(DossierConnu::Documents);
     coffre(t / "AppData" / "r" / "X");
     coffre(t / "Library" / "r" / "X");
@@ -65,9 +55,7 @@ TEST(Recherche, DossiersIgnores) {
     EXPECT_EQ(*retrouver_coffres(s), chemins({t / "appdata" / "r"}));
 }
 
-TEST(Recherche, LeProfilNEntrePasDansLesRacinesPrecedentes) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(RechercheDossiers, LeProfilNEntrePasDansLesRacinesPrecedentes) {
     // Documents sits at depth 1 under the profile; its vault at depth 4 of Documents
     // would be at depth 5 of the profile anyway, so put one at depth 3 of Documents.
     coffre(t / "Documents" / "a" / "X");
@@ -81,9 +69,7 @@ TEST(Recherche, LeProfilNEntrePasDansLesRacinesPrecedentes) {
     EXPECT_EQ(r.compteur, 1u);  // the Documents entry is counted, not entered
 }
 
-TEST(Recherche, BudgetDEntrees) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(RechercheDossiers, BudgetDEntrees) {
     for (int i = 0; i < 20001; ++i) ecrire(t / "Documents" / ("f" + std::to_string(i)), "");
     coffre(t / "Bureau" / "r" / "X");
     EXPECT_TRUE(retrouver_coffres(s)->empty());
@@ -95,24 +81,22 @@ TEST(Recherche, BudgetDEntrees) {
     EXPECT_EQ(*retrouver_coffres(s), chemins({t / "Bureau" / "r"}));
 }
 
-TEST(Recherche, RienNullePart) {
-    DossierTemporaire t;
-    FauxServices s(t.chemin());
+TEST_F(RechercheDossiers, RienNullePart) {
     EXPECT_TRUE(retrouver_coffres(s)->empty());
     s.dossiers.clear();
     EXPECT_TRUE(retrouver_coffres(s)->empty());
     EXPECT_TRUE(retrouver_sauvegardes(s)->empty());
 }
 
-TEST(Recherche, RacinesDansLOrdre) {
-    FauxServices s("/home/anne");
-    auto r = racines_de_recherche(s);
+TEST_F(RechercheDossiers, RacinesDansLOrdre) {
+    FauxServices anne("/home/anne");
+    auto r = racines_de_recherche(anne);
     std::vector<std::string> v;
     for (auto& p : r) v.push_back(p.string());
     EXPECT_EQ(v, (std::vector<std::string>{"/home/anne/Documents", "/home/anne/Bureau", "/home/anne/Telechargements",
                                            "/home/anne/iCloudDrive", "/home/anne/iCloud Drive", "/home/anne/OneDrive",
                                            "/home/anne/Dropbox", "/home/anne/Google Drive", "/home/anne/Mon Drive",
                                            "/home/anne"}));
-    s.dossiers.erase(DossierConnu::Profil);
-    EXPECT_EQ(racines_de_recherche(s).size(), 3u);
+    anne.dossiers.erase(DossierConnu::Profil);
+    EXPECT_EQ(racines_de_recherche(anne).size(), 3u);
 }
