@@ -61,6 +61,10 @@ function dossierSentinelle(): Dossier {
   const profil: Record<string, unknown> = {};
   for (const [k, v] of Object.entries({ ...base.profil, ...CHAMPS_AJOUTES })) profil[k] = sentinelle(k, v);
   profil.regimeSocial = 'SENTINELLE-regimeSocial';
+  // A period carries a ceiling of its own: "financier" data inside a "statut" list.
+  profil.situationPeriodes = [
+    { id: 'p1', debut: '2020-01', fin: null, cat: 'CAT 2', smc: 'SENTINELLE-periode-smc', smab: 'SENTINELLE-periode-smab', s: 'SENTINELLE-situationPeriodes' },
+  ];
   const journal = [...clesSources, 'autre'].map((cle, i) => ({
     id: 'id-' + cle,
     sourceKey: cle,
@@ -111,7 +115,7 @@ describe('filtrerPourRole with a sentinel in every field', () => {
       let garde = champsIdentite.includes(champ) || (n !== undefined && accorde(n) && champ !== 'courriersRecus');
       if (!statut && ['smc', 'smab', 'plafonds', 'pensionMensuelle'].includes(champ)) garde = false;
       const recu = (out.profil as Record<string, unknown>)[champ];
-      if (garde && champ !== 'tropPercus') expect(recu, champ).toEqual(valeur);
+      if (garde && champ !== 'tropPercus' && champ !== 'situationPeriodes') expect(recu, champ).toEqual(valeur);
       if (!garde) {
         // Emptied, of the same type, and the sentinel appears nowhere in the file.
         expect(typeDe(recu), champ).toBe(typeDe(valeur) === 'number' ? 'string' : typeDe(valeur));
@@ -123,6 +127,15 @@ describe('filtrerPourRole with a sentinel in every field', () => {
       }
     }
     expect(Object.keys(out.profil).sort()).toEqual(Object.keys(d.profil).sort());
+
+    // Situation periods: dates and categories with "statut", their ceilings only with "financier" too.
+    const periodes = (out.profil as Record<string, unknown>).situationPeriodes;
+    if (!statut) expect(periodes).toEqual([]);
+    else if (financier) expect(periodes).toEqual(d.profil.situationPeriodes);
+    else {
+      expect(periodes).toEqual([{ ...d.profil.situationPeriodes[0], smc: '', smab: '' }]);
+      expect(texte).not.toContain('SENTINELLE-periode-');
+    }
 
     // Journal: only with "financier", without the sensitive sources for most roles.
     const cles = (out.journal as { sourceKey: string }[]).map((e) => e.sourceKey);

@@ -18,6 +18,10 @@
 //   `ecritureId` or by the "ecr-" reference) and those whose reference names a
 //   sensitive source; otherwise a pension overpayment would still show its
 //   label and amount.
+// - The situation periods belong to "statut", but each one may carry the
+//   ceiling in force during it (`smc`, `smab`), which is "financier" data: a
+//   copy with "statut" and without "financier" keeps the periods (dates and
+//   categories) with those two amounts emptied to blank texts.
 // - The legacy top-level lists `organismes` and `suiviSocial` (an unnormalised
 //   dossier) never travel: normalisation merges them into the profile, where
 //   they follow the "statut" nature.
@@ -173,6 +177,15 @@ export function filtrerPourRole<D extends Dossier | Objet>(dossier: D, role: unk
       const n = Object.prototype.hasOwnProperty.call(naturesChampsProfil, k) ? naturesChampsProfil[k] : undefined;
       profil[k] = n && accordee(n) ? copie(v) : valeurVideProfil(k, v);
     }
+  }
+  // Ceilings carried by the situation periods, without "financier".
+  if (statut && !financier && Array.isArray(profil.situationPeriodes)) {
+    profil.situationPeriodes = (profil.situationPeriodes as unknown[]).map((p) => {
+      if (!estObjet(p)) return p;
+      const q: Objet = { ...p };
+      for (const k of ['smc', 'smab']) if (k in q) q[k] = '';
+      return q;
+    });
   }
   // 2. Amounts of a regime that did not travel.
   if (texteNonVide(source.regimeSocial) && !texteNonVide(profil.regimeSocial)) {
