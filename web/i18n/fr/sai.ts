@@ -128,7 +128,13 @@ export default {
     pourActivite: 'Pour quelle activité ?',
     pourActiviteSous: 'Choisissez l\'activité concernée : son abattement sera appliqué automatiquement.',
     errMontant: 'Montant illisible. Écrivez-le en chiffres, par exemple 1 234,56.',
+    errMontantDecimales: 'Au plus deux chiffres après la virgule (les centimes), par exemple 1 234,56.',
     errMontantNegatif: 'Le montant ne peut pas être négatif.',
     errDateFuture: 'La date de paiement ne peut pas être dans le futur.',
+    supprimer: 'Supprimer',
+    pieceRetirer: 'Retirer cette pièce de ce paiement',
+    pieceRetirerN: "Ce document justifie {n} paiements — le retirer ne le retire que d'ici.",
+    ajouterAutrePiece: 'Ajouter une autre pièce…',
+    actionsLigne: 'Actions',
   },
 };

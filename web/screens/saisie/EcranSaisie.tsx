@@ -283,7 +283,7 @@ export default function EcranSaisie({ ctx }: { ctx: ContexteOnglet }) {
                       {tr('sai.thCompte')}
                     </th>
                     <th scope="col">
-                      <span className="sr-only">Actions</span>
+                      <span className="sr-only">{traduire('sai.actionsLigne', 'Actions')}</span>
                     </th>
                   </tr>
                 </thead>

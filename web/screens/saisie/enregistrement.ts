@@ -110,7 +110,10 @@ export function tropPercusSansEcriture(tropPercus: unknown, id: unknown): unknow
       continue;
     }
     if (tp.statut === 'probable') continue;
-    const copie: Objet = { ...tp, ref: null };
+    // Kept as a record of its own, like one added by hand: no key left pointing at
+    // the entry that is gone.
+    const copie: Objet = { ...tp };
+    delete copie.ref;
     delete copie.ecritureId;
     out.push(copie);
   }

@@ -29,14 +29,17 @@ export type LectureMontant =
   | { etat: 'vide' }
   | { etat: 'ok'; valeur: number }
   | { etat: 'illisible' }
+  | { etat: 'decimales' }
   | { etat: 'negatif'; valeur: number };
 
-// An amount as people write it: digits, thousands grouped by spaces or points
-// (or commas before a decimal point), a comma or a point before the cents, an
-// optional euro sign. Anything else is refused rather than guessed.
-const ENTIER = String.raw`(?:\d+|\d{1,3}(?: \d{3})+|\d{1,3}(?:\.\d{3})+(?=,|$)|\d{1,3}(?:,\d{3})+(?=\.))`;
-const FORME = new RegExp(String.raw`^[-+]?${ENTIER}(?:[.,]\d+)?$`);
-const FORME_DECIMALE_SEULE = /^[-+]?[.,]\d+$/;
+// An amount as people write it: digits, thousands grouped by spaces (ordinary,
+// no-break or narrow), by points (before a decimal comma or at the end) or by
+// commas (before a decimal point), then a comma or a point and at most two
+// digits of cents, an optional euro sign on either side. Anything else is refused
+// rather than guessed: "1,234" could be cents gone astray as well as thousands.
+const ENTIER = String.raw`(?:\d+|[1-9]\d{0,2}(?: \d{3})+|[1-9]\d{0,2}(?:\.\d{3})+(?=,|$)|[1-9]\d{0,2}(?:,\d{3})+(?=\.))`;
+const FORME = new RegExp(String.raw`^[-+]?(?:${ENTIER}(?:[.,]\d{0,2})?|[.,]\d{1,2})$`);
+const TROP_DE_DECIMALES = new RegExp(String.raw`^[-+]?(?:${ENTIER})?[.,]\d{3,}$`);
 
 export function lireMontant(texte: unknown): LectureMontant {
   if (typeof texte === 'number') return Number.isFinite(texte) ? (texte < 0 ? { etat: 'negatif', valeur: texte } : { etat: 'ok', valeur: texte }) : { etat: 'illisible' };
@@ -48,7 +51,7 @@ export function lireMontant(texte: unknown): LectureMontant {
     .trim()
     .replace(/^([-+]) /, '$1');
   if (t === '') return { etat: 'vide' };
-  if (!FORME.test(t) && !FORME_DECIMALE_SEULE.test(t)) return { etat: 'illisible' };
+  if (!FORME.test(t)) return TROP_DE_DECIMALES.test(t) ? { etat: 'decimales' } : { etat: 'illisible' };
   const v = parseMontant(t);
   if (!Number.isFinite(v)) return { etat: 'illisible' };
   return v < 0 ? { etat: 'negatif', valeur: v } : { etat: 'ok', valeur: v };
@@ -247,31 +250,73 @@ export function aujourdhui(maintenant: Date = new Date()): string {
   return `${maintenant.getFullYear()}-${d(maintenant.getMonth() + 1)}-${d(maintenant.getDate())}`;
 }
 
-const MESSAGE: Record<string, string> = { illisible: 'sai.errMontant', negatif: 'sai.errMontantNegatif' };
+const MESSAGE: Record<string, string> = {
+  illisible: 'sai.errMontant',
+  decimales: 'sai.errMontantDecimales',
+  negatif: 'sai.errMontantNegatif',
+};
 
 export function verifier(etat: EtatFormulaire, maintenant: Date = new Date()): Verification {
   const erreurs: Verification['erreurs'] = {};
   const b = lireMontant(etat.brut);
-  if (b.etat === 'illisible' || b.etat === 'negatif') erreurs.brut = MESSAGE[b.etat];
+  if (b.etat in MESSAGE) erreurs.brut = MESSAGE[b.etat];
   const n = lireMontant(etat.net);
-  if (n.etat === 'illisible' || n.etat === 'negatif') erreurs.net = MESSAGE[n.etat];
+  if (n.etat in MESSAGE) erreurs.net = MESSAGE[n.etat];
   if (etat.date && etat.date > aujourdhui(maintenant)) erreurs.date = 'sai.errDateFuture';
   const valide = !!etat.source && b.etat === 'ok' && !erreurs.net && !erreurs.date;
   return { valide, erreurs };
 }
 
+/**
+ * Fields of an entry that the form decides: written from the form's state, or
+ * left out when the form says so (a cleared net, the sub-choices of another
+ * source, the legacy amounts it converts). Any other field of an edited entry
+ * (the person it concerns, what an import or a later version wrote) is the
+ * user's data the form knows nothing of, and is kept as it stands.
+ */
+export const CHAMPS_DU_FORMULAIRE: ReadonlySet<string> = new Set([
+  'id',
+  'sourceKey',
+  'montantBrut',
+  'montantNet',
+  'montant',
+  'net',
+  'mois',
+  'annee',
+  'date',
+  'ref',
+  'regime',
+  'activite',
+  'couleur',
+  'autreLabel',
+  'autreCompte',
+  'chomagePostDirozuvare',
+  'prevContrat',
+  'postAttribution',
+  'activiteProfessionnelle',
+  'ijssVersement',
+  'risqueReclamation',
+  'reclame',
+  '_justifDocIds',
+  '_justifDocId',
+]);
+
 /** The record handed to the frame's save; `edite` is the entry being edited, if any. */
 export function construireEcriture(etat: EtatFormulaire, profil: unknown, edite?: Objet | null): Objet {
   const b = lireMontant(etat.brut);
   const n = lireMontant(etat.net);
-  const r: Objet = {
+  const r: Objet = {};
+  if (estObjet(edite)) {
+    for (const [k, v] of Object.entries(edite)) if (!CHAMPS_DU_FORMULAIRE.has(k)) r[k] = v;
+  }
+  Object.assign(r, {
     sourceKey: etat.source,
     montantBrut: b.etat === 'ok' ? b.valeur : 0,
     mois: etat.mois,
     annee: etat.annee,
     date: etat.date,
     ref: etat.ref,
-  };
+  });
   if (etat.source === 'activite') {
     const acts = activitesDe(profil);
     const a = acts.length > 0 ? (acts[etat.activiteIdx] ?? acts[0]) : null;
