@@ -1,7 +1,6 @@
 // Process entry: registers the shell's services in their fixed order, builds the
 // application context on a thread of its own and runs the event loop.
 #include <glib.h>
-#include <pthread.h>
 
 #include <cstdio>
 #include <ctime>
@@ -14,6 +13,7 @@
 
 #include "context/contexte.hpp"
 #include "platform/application.hpp"
+#include "platform/fil.hpp"
 #include "platform/gio_services.hpp"
 #include "shell/dispatcher.hpp"
 #include "shell/menu.hpp"
@@ -27,11 +27,6 @@ namespace {
 
 constexpr std::size_t kPileContexte = 8 * 1024 * 1024;
 
-struct TravailContexte {
-    std::unique_ptr<ContexteApplication> contexte;
-    std::string erreur;
-};
-
 ContexteApplication build_context_thread_body() {
 #ifdef ORAVELIS_AUTOMATION
     // Test build: lets the tests see a failed context build end the process.
@@ -40,35 +35,15 @@ ContexteApplication build_context_thread_body() {
     return build_application_context(interface_embarquee());
 }
 
-void* corps_fil(void* p) {
-    auto* t = static_cast<TravailContexte*>(p);
-    try {
-        t->contexte = std::make_unique<ContexteApplication>(build_context_thread_body());
-    } catch (const std::exception& e) {
-        t->erreur = e.what();
-    } catch (...) {
-        t->erreur = "erreur inconnue";
-    }
-    return nullptr;
-}
-
 [[noreturn]] void echec_contexte(const std::string& message) {
     std::fprintf(stderr, "Oravelis : impossible de construire le contexte de l'application : %s\n", message.c_str());
     std::exit(101);
 }
 
 ContexteApplication construire_sur_fil() {
-    TravailContexte travail;
-    pthread_attr_t attr;
-    if (pthread_attr_init(&attr) != 0) echec_contexte("attributs du fil indisponibles");
-    if (pthread_attr_setstacksize(&attr, kPileContexte) != 0) echec_contexte("pile de 8 Mio refusée");
-    pthread_t fil;
-    int r = pthread_create(&fil, &attr, corps_fil, &travail);
-    pthread_attr_destroy(&attr);
-    if (r != 0) echec_contexte(std::string("fil non démarré : ") + std::strerror(r));
-    pthread_join(fil, nullptr);
-    if (!travail.contexte) echec_contexte(travail.erreur);
-    return std::move(*travail.contexte);
+    auto r = executer_sur_fil<ContexteApplication>(kPileContexte, build_context_thread_body);
+    if (!r) echec_contexte(r.erreur());
+    return std::move(*r);
 }
 
 void on_second_instance(Application& app, const std::vector<std::string>&, const std::string&) {
