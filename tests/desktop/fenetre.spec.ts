@@ -1,5 +1,8 @@
+import { createHash } from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { isoler, jusqua, ouvrirSession, RejetPage, type Isolement, type SessionBureau } from './webdriver';
+import { binaireApplication, isoler, jusqua, ouvrirSession, RejetPage, type Isolement, type SessionBureau } from './webdriver';
 
 describe('fenêtre principale et canal de commandes', () => {
   let iso: Isolement;
@@ -30,7 +33,6 @@ describe('fenêtre principale et canal de commandes', () => {
        await window.__ORAVELIS_IPC__.invoke('ecrire_fichier', new Uint8Array(o), { headers: { 'x-vor-chemin': encodeURIComponent(c) } });`,
       [cible, octets],
     );
-    const fs = await import('node:fs');
     expect(Array.from(fs.readFileSync(cible))).toEqual(octets);
 
     // Bytes written as a JSON list and read back raw.
@@ -59,7 +61,6 @@ describe('fenêtre principale et canal de commandes', () => {
     }
     expect(await s.invoke('plugin:window|title')).toBe('oravelis.fr');
 
-    const fs = await import('node:fs');
     const dedans = iso.racine + '/sous/dossier';
     fs.mkdirSync(dedans, { recursive: true });
     await s.executerAsync(
@@ -98,6 +99,46 @@ describe('fenêtre principale et canal de commandes', () => {
     expect(r).toEqual({ evalue: 'refusé', enLigne: null, reseau: 'refusé' });
     const introuvable = await s.executerAsync<number>(`return (await fetch('/assets/absent.js')).status;`);
     expect(introuvable).toBe(404);
+  });
+
+  it('sert les fichiers intégrés tels que construits, la page avec sa politique et le hachage de chaque script', async () => {
+    const dist = path.join(path.dirname(binaireApplication()), 'dist');
+    const fichiers = fs
+      .readdirSync(dist, { recursive: true, withFileTypes: true })
+      .filter((e) => e.isFile())
+      .map((e) => '/' + path.relative(dist, path.join(e.parentPath, e.name)).split(path.sep).join('/'));
+    const hachage = (p: string) => `'sha256-${createHash('sha256').update(fs.readFileSync(path.join(dist, p))).digest('base64')}'`;
+    const scripts = fichiers.filter((f) => f.endsWith('.js'));
+    expect(scripts.length).toBeGreaterThan(0);
+
+    const servi = (chemin: string) =>
+      s.executerAsync<{ statut: number; type: string | null; politique: string | null; octets: string }>(
+        `const r = await fetch(args[0]);
+         const b = new Uint8Array(await r.arrayBuffer());
+         let octets = '';
+         for (let i = 0; i < b.length; i += 0x8000) octets += String.fromCharCode(...b.subarray(i, i + 0x8000));
+         return { statut: r.status, type: r.headers.get('content-type'), politique: r.headers.get('content-security-policy'), octets: btoa(octets) };`,
+        [chemin],
+      );
+
+    const page = await servi('/index.html');
+    expect(page.statut).toBe(200);
+    expect(page.type).toMatch(/^text\/html/);
+    const directives = page.politique!.split('; ');
+    const sources = directives.find((d) => d.startsWith('script-src '))!.split(' ').slice(1);
+    expect(sources[0]).toBe("'self'");
+    expect(new Set(sources.slice(1))).toEqual(new Set(scripts.map(hachage)));
+    expect(directives.map((d) => d.split(' ')[0])).toEqual([
+      'default-src', 'img-src', 'font-src', 'style-src', 'script-src', 'connect-src', 'object-src', 'base-uri',
+    ]);
+
+    for (const f of fichiers) {
+      const r = await servi(f);
+      expect(r.statut, f).toBe(200);
+      expect(Buffer.from(r.octets, 'base64').equals(fs.readFileSync(path.join(dist, f.slice(1)))), f).toBe(true);
+      if (f.endsWith('.js')) expect(r.type, f).toMatch(/^text\/javascript/);
+      if (!f.endsWith('.html')) expect(r.politique, f).toBeNull();
+    }
   });
 
   it('ne quitte jamais l’application : navigation et nouvelles fenêtres vers d’autres origines refusées', async () => {
