@@ -6,6 +6,8 @@ import ar from './ar';
 import { rassembler, type Dictionnaire } from './dictionnaire';
 
 const SECTIONS_COQUILLE = ['langue', 'avertissement', 'bascule', 'bar', 'drapeau', 'civ', 'commun', 'communs', 'mois'];
+/** Sections of this layer that no screen owns: the store-room notices. */
+const SECTIONS_SOCLE = [...SECTIONS_COQUILLE, 'stockage'];
 
 function cles(d: Dictionnaire): string[] {
   const r: string[] = [];
@@ -95,9 +97,9 @@ describe('translated bundles', () => {
     );
   });
 
-  it('English covers every key of the shell widget sections', () => {
+  it('English covers every key of the shell widget sections and the store notices', () => {
     const manquantes = cles(dictionnaireFr)
-      .filter((c) => SECTIONS_COQUILLE.includes(c.split('.')[0]))
+      .filter((c) => SECTIONS_SOCLE.includes(c.split('.')[0]))
       .filter((c) => valeur(en, c) === undefined);
     expect(manquantes).toEqual([]);
   });
