@@ -3,54 +3,23 @@
 import { it } from 'vitest';
 import { lireDossierComplet, zipDossierComplet } from '../../web/formats/archive';
 import { crc32 } from '../../web/formats/zip';
+import { MIO, chrono as mesurer, copieSimple, documentsBanc } from './donnees-banc';
 
-const MIO = 1024 * 1024;
 const NB = 20;
 const TAILLE = 5 * MIO;
-
-function documents() {
-  const docs = [];
-  let x = 0x12345678;
-  for (let i = 0; i < NB; i++) {
-    const o = new Uint8Array(TAILLE);
-    const mots = new Uint32Array(o.buffer);
-    for (let j = 0; j < mots.length; j++) {
-      x ^= x << 13;
-      x ^= x >>> 17;
-      x ^= x << 5;
-      mots[j] = x >>> 0;
-    }
-    docs.push({ nom: `Relevé ${String(i + 1).padStart(2, '0')} — pension.pdf`, octets: o });
-  }
-  return docs;
-}
 
 const memoire = () => {
   const m = process.memoryUsage();
   return { rss: m.rss / MIO, tampons: m.arrayBuffers / MIO, pic: process.resourceUsage().maxRSS / 1024 };
 };
 
-function mesurer<T>(f: () => T): { ms: number; r: T } {
-  const t = performance.now();
-  const r = f();
-  return { ms: performance.now() - t, r };
-}
-
 it('archive of 100 MB of documents', () => {
-  const docs = documents();
+  const docs = documentsBanc(NB, TAILLE, (i) => `Relevé ${String(i + 1).padStart(2, '0')} — pension.pdf`);
   const total = docs.reduce((n, d) => n + d.octets.length, 0);
   const dossier = { id: 'd_bench', libelle: 'Banc', profil: { nom: 'Banc', prenom: 'Essai' }, journal: [] };
   const avant = memoire();
 
-  const copie = mesurer(() => {
-    const sortie = new Uint8Array(total);
-    let p = 0;
-    for (const d of docs) {
-      sortie.set(d.octets, p);
-      p += d.octets.length;
-    }
-    return sortie;
-  });
+  const copie = mesurer(() => copieSimple(docs));
   const apresCopie = memoire();
   copie.r.fill(0);
 

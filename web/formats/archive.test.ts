@@ -8,6 +8,7 @@ import {
   idFichier,
   lireDossierComplet,
   nomDocumentZip,
+  nomFichierPropre,
   nomPersonne,
   personneFichier,
   verifierPiece,
@@ -167,6 +168,30 @@ describe('naming rules', () => {
     expect(nomDocumentZip('   ')).toBe('document');
     expect(nomDocumentZip('é'.repeat(200))).toBe('é'.repeat(180));
     expect(nomDocumentZip(42)).toBe('42');
+  });
+
+  // The same cases as the native clean file name: the page must predict the name the native side stores.
+  it.each([
+    ['  ..\\secret:x  ', '_secret_x'],
+    ['....', 'document'],
+    ['a/b', 'a_b'],
+    ['', 'document'],
+    ['\u0001', '_'],
+    ['CON', 'CON'],
+    ['../../x.pdf', '_.._x.pdf'],
+    ['a\u0000b', 'a_b'],
+    ['"*/:<>?\\|', '_________'],
+    ['.', 'document'],
+    ['. .x', 'x'],
+    ['. ..', 'document'],
+    ['\u00a0. \u3000..', 'document'],
+    ['\u00a0\u3000doc\u2003', 'doc'],
+    ['\u0085nel\u0085', 'nel'],
+    ['\ufeffbom', '\ufeffbom'],
+    ['\u007fé', '\u007fé'],
+    ['.env', 'env'],
+  ])('nomFichierPropre %j', (nom, attendu) => {
+    expect(nomFichierPropre(nom)).toBe(attendu);
   });
 
   it('idFichier keeps ordinary ids and tells apart ids that idCourt would merge', () => {

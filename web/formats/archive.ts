@@ -63,13 +63,18 @@ export function nomDocumentZip(nom: unknown): string {
   return coupe || 'document';
 }
 
-/** The shared clean file name: what the native side makes of any name it is given. */
+// Unicode White_Space, as the native side trims (the controls among them are already replaced).
+const rogner = (t: string) =>
+  t.replace(/^[ \u0085\u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]+|[ \u0085\u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]+$/g, '');
+
+/**
+ * The shared clean file name: what the native side makes of any name it is given.
+ * Dots and spaces are taken off the front until neither leads, so that ". .."
+ * cannot come out as "..".
+ */
 export function nomFichierPropre(nom: string): string {
-  const t = nom
-    .replace(/["*/:<>?\\|\u0000-\u001f]/g, '_')
-    .trim()
-    .replace(/^\.+/, '')
-    .trim();
+  let t = rogner(String(nom).replace(/["*/:<>?\\|\u0000-\u001f]/g, '_'));
+  while (t.startsWith('.')) t = rogner(t.replace(/^\.+/, ''));
   return t || 'document';
 }
 

@@ -165,14 +165,10 @@ export function slugTitulaire(nom: unknown): string {
     .toLowerCase();
 }
 
-export function construirePartage(
-  dossier: Dossier,
-  role: string,
-  titulaire: string,
-  perimetre: unknown,
-  titreDeclare: boolean,
-  version?: string,
-) {
+/** What the sharing screen passes: the filtered dossier, the role, the holder's name, the perimeter, the declared-title flag, the version. */
+type ArgumentsPartage = [dossier: Dossier, role: string, titulaire: string, perimetre: unknown, titreDeclare: boolean, version?: string];
+
+export function construirePartage(...[dossier, role, titulaire, perimetre, titreDeclare, version]: ArgumentsPartage) {
   return {
     app: nomCourt,
     type: 'dossier-partage',
@@ -190,14 +186,7 @@ export function nomFichierPartage(role: string, titulaire: string, date: Date = 
   return `partage-${role}-${slugTitulaire(titulaire)}_${horodatage(date)}.json`;
 }
 
-export function exporterPartage(
-  dossier: Dossier,
-  role: string,
-  titulaire: string,
-  perimetre: unknown,
-  titreDeclare: boolean,
-  version?: string,
-): Promise<ResultatEnregistrement> {
+export function exporterPartage(...[dossier, role, titulaire, perimetre, titreDeclare, version]: ArgumentsPartage): Promise<ResultatEnregistrement> {
   const objet = construirePartage(dossier, role, titulaire, perimetre, role === 'aidant' && titreDeclare === true, version);
   return enregistrerJson(json(objet), nomFichierPartage(role, titulaire));
 }
