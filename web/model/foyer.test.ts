@@ -93,11 +93,21 @@ describe('household size and consumption units', () => {
     expect(tailleFoyerAu(foyer, AN, MOIS, 1.5)).toBe(1.5);
   });
 
-  it('takes the members when no size was typed', () => {
-    const d = dossier({ tailleFoyer: 1, foyer: couple2enfants });
-    expect(calculerResteAVivre(d, AN, MOIS).tailleFoyer).toBe(4.5);
-    const typee = dossier({ tailleFoyer: 3, foyer: couple2enfants });
-    expect(calculerResteAVivre(typee, AN, MOIS).tailleFoyer).toBe(3);
+  it.each([
+    // [typed size, size of the month]: nothing typed (the default 1, blank, unreadable, absent) takes the members.
+    [1, 4.5],
+    ['', 4.5],
+    ['  ', 4.5],
+    ['abc', 4.5],
+    [null, 4.5],
+    [3, 3],
+    ['2,5', 2.5],
+  ])('a household with members and a typed size of %j is %d people', (tailleFoyer, attendu) => {
+    const d = dossier({ tailleFoyer, foyer: couple2enfants });
+    const r = calculerResteAVivre(d, AN, MOIS);
+    expect(r.tailleFoyer).toBe(attendu);
+    expect(r.foyerRenseigne).toBe(true);
+    expect(r.uc).toBe(2.65);
   });
 });
 

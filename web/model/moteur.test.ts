@@ -192,6 +192,52 @@ describe('status boundaries in cents', () => {
   });
 });
 
+describe('status boundaries in cents, rolling window and projection', () => {
+  const MARS_2026 = new Date(2026, 2, 15);
+  const bornes: [number, string][] = [
+    [7000, 'ok'],
+    [7000.01, 'vigilance'],
+    [9000, 'vigilance'],
+    [9000.01, 'alerte'],
+    [10000, 'alerte'],
+    [10000.01, 'depassement'],
+  ];
+
+  it.each(bornes)('%d counted in the rolling window against 10 000 is %s', (montant, statut) => {
+    // Two entries, one on each side of the year boundary, adding up to the amount.
+    const j = [e('salaire', 4000, 10, 2025), e('salaire', Math.round((montant - 4000) * 100) / 100, 1, 2026)];
+    const g = bilanGlissant(j, profil({ smc: '10 000', annee: 2025 }), MARS_2026);
+    expect(g.total).toBe(montant);
+    expect(g.statut).toBe(statut);
+  });
+
+  it.each([
+    [700, 'ok'],
+    [700.01, 'vigilance'],
+    [1000, 'alerte'],
+    [1000.01, 'depassement'],
+  ])('one month of %d projected over the year against 12 000 is %s', (montant, statut) => {
+    const s = statutDossier([e('salaire', montant, 0, 2026)], profil({ smc: '12 000' }), JUIN_2026);
+    expect(s.moisRemplis).toBe(1);
+    expect(s.projete).toBe(Math.round(montant * 1200) / 100);
+    expect(s.statutProj).toBe(statut);
+  });
+
+  it.each([
+    [[700, 700, 700], 'ok'],
+    [[700, 700, 700.01], 'vigilance'],
+    // Adds up to 2100.0000000000005 in floating point: exactly 70 % in cents.
+    [[1932.89, 125.83, 41.28], 'ok'],
+  ])('a prorated sub-period (3 000 for January to March) holding %j is %s', (montants, statut) => {
+    const p = profil({ smc: '24 000', smcEffet: '2026-04-01', plafonds: [{ dateEffet: '2025-04-01', smc: '12 000', smab: '' }] });
+    const j = montants.map((m, i) => e('salaire', m, i, 2026));
+    const b = bilanAnnuel(j, p, 2026, JUIN_2026);
+    expect(b.periodes[0].plafond).toBe(3000);
+    expect(b.periodes[0].statut).toBe(statut);
+    expect(b.statut).toBe(statut);
+  });
+});
+
 describe('ceiling history and sub-periods', () => {
   const dates = profil({
     smc: '24 000',
@@ -317,6 +363,20 @@ describe('months outside invalidity', () => {
   });
 });
 
+describe('impossible days in date texts', () => {
+  it('reads "2025-02-30" as February, never as March', () => {
+    const p = profil({ dateReco: '2025-02-30' });
+    expect(moisHorsDirozuvare(p, 2025, 0, JUIN_2026)).toBe(true);
+    expect(moisHorsDirozuvare(p, 2025, 1, JUIN_2026)).toBe(false);
+    const q = profil({ smc: '24 000', smcEffet: '2026-02-30', plafonds: [{ dateEffet: '2025-04-01', smc: '12 000', smab: '' }] });
+    const b = bilanAnnuel([], q, 2026, JUIN_2026);
+    expect(b.periodes.map((x) => [x.moisDebut, x.moisFin, x.plafond])).toEqual([
+      [0, 0, 1000],
+      [1, 11, 22000],
+    ]);
+  });
+});
+
 describe('rolling window', () => {
   const MARS_2026 = new Date(2026, 2, 15);
   const j = (): Ecriture[] => {
@@ -371,6 +431,21 @@ describe('rolling window', () => {
 });
 
 describe('reduction unit', () => {
+  // Jan-Jun 2026: 2 400 a month against a ceiling of 12 000. Year and rolling window: 2 400 over;
+  // projection at the pace of six months: 28 800, 16 800 over.
+  const six = () => Array.from({ length: 6 }, (_, m) => e('salaire', 2400, m, 2026));
+  it.each([
+    ['regime-general', 24, 100, 100, 700],
+    ['ieg', 12, 200, 200, 1400],
+  ])('%s: every result gives the overrun ÷ %d, in euros a month', (regimeSocial, _div, annuel, glissant, projete) => {
+    const p = profil({ smc: '12 000', annee: 2025, regimeSocial });
+    const b = bilanAnnuel(six(), p, 2026, JUIN_2026);
+    const g = bilanGlissant(six(), p, JUIN_2026);
+    const s = statutDossier(six(), p, JUIN_2026);
+    expect([b.depassement, g.depassement, s.depProjete]).toEqual([2400, 2400, 16800]);
+    expect([b.reduction, g.reduction, s.reduction]).toEqual([annuel, glissant, projete]);
+  });
+
   it('is per month and works with retenueSurPension beside the monthly pension', () => {
     const p = profil({ smc: '12 000', pensionMensuelle: '400' });
     const b = bilanAnnuel([e('salaire', 24000, 0, 2026)], p, 2026, JUIN_2026);
