@@ -13,7 +13,6 @@ import {
   estPartageRecu,
   ongletCourant,
   ongletsVisibles,
-  ongletVisibleDuModele,
   perimetreDuPartage,
   type CleOnglet,
 } from './onglets';
@@ -64,7 +63,7 @@ export function CadreDossier(p: ProprietesCadre) {
   const lecture = enLectureSeule(d);
   const role = String(d.role ?? '');
   const perimetre = perimetreDuPartage(d);
-  const visibles = useMemo(() => ongletsVisibles(d, ongletVisibleDuModele()), [d]);
+  const visibles = useMemo(() => ongletsVisibles(d), [d]);
   const [choisi, setChoisi] = useState<CleOnglet>('dashboard');
   const onglet = ongletCourant(choisi, visibles);
   const [centimes, setCentimes] = useState(true);

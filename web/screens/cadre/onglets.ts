@@ -1,8 +1,8 @@
-import * as modele from '../../model';
-
 // Tabs of the dossier frame and which of them a dossier shows. A dossier of the
 // person herself sees every tab; a received share never sees "partage" and only
-// the tabs its role and perimeter allow.
+// the tabs that the model's share filter allows for its role and perimeter.
+import { ongletVisible, type Perimetre } from '../../model';
+import { enLectureSeule as lectureSeuleDuPartage, estPartage } from '../partage/droits';
 
 export const ONGLETS = [
   'dashboard',
@@ -21,8 +21,6 @@ export const ONGLETS = [
 
 export type CleOnglet = (typeof ONGLETS)[number];
 
-export type OngletVisible = (onglet: string, role: string, perimetre: unknown) => boolean;
-
 interface DossierPartage {
   role?: unknown;
   lectureSeule?: unknown;
@@ -30,68 +28,27 @@ interface DossierPartage {
   perimetre?: unknown;
 }
 
-/** Roles that may enter data in a received share; any other role reads only. */
-const ROLES_SAISIE = new Set(['personne', 'aidant', 'medecin_travail', 'assistant_social']);
-
 export function estPartageRecu(d: DossierPartage | null | undefined): boolean {
-  return !!d && typeof d.role === 'string' && d.role !== '' && d.role !== 'personne';
+  return estPartage(d);
 }
 
-export function enLectureSeule(
-  d: DossierPartage | null | undefined,
-  peutSaisir: (role: string) => boolean = (r) => ROLES_SAISIE.has(r),
-): boolean {
-  if (!estPartageRecu(d)) return false;
-  return !!d!.lectureSeule || !peutSaisir(String(d!.role));
+/** A received share that is marked read only, or whose role may not enter data. */
+export function enLectureSeule(d: DossierPartage | null | undefined): boolean {
+  return lectureSeuleDuPartage(d);
 }
 
-export function perimetreDuPartage(d: DossierPartage | null | undefined): unknown {
+/** The perimeter a received share was made with (kept with the share's origin). */
+export function perimetreDuPartage(d: DossierPartage | null | undefined): Perimetre | null {
   if (!d) return null;
-  return d.partageDe?.perimetre ?? d.perimetre ?? null;
+  const p = d.partageDe?.perimetre ?? d.perimetre ?? null;
+  return p && typeof p === 'object' && !Array.isArray(p) ? (p as Perimetre) : null;
 }
 
-export function ongletsVisibles(d: DossierPartage | null | undefined, ongletVisible: OngletVisible): CleOnglet[] {
+export function ongletsVisibles(d: DossierPartage | null | undefined): CleOnglet[] {
   if (!estPartageRecu(d)) return [...ONGLETS];
   const role = String(d!.role);
   const perimetre = perimetreDuPartage(d);
   return ONGLETS.filter((k) => k !== 'partage' && ongletVisible(k, role, perimetre));
-}
-
-/** Natures a role may receive, and natures a tab needs, for a received share. */
-const NATURES_DU_ROLE: Record<string, string[]> = {
-  aidant: ['statut', 'financier'],
-  assistant_social: ['statut', 'financier'],
-  medecin_travail: ['statut'],
-  rh_paie: ['financier'],
-  correspondant_handicap: ['statut'],
-  lecteur_referent: ['statut'],
-};
-const NATURES_ONGLETS: Record<string, string[] | 'toujours'> = {
-  dashboard: ['financier', 'statut'],
-  saisie: ['financier'],
-  synthese: ['financier'],
-  net: ['financier'],
-  declaration: ['financier'],
-  profil: ['statut'],
-  suivi: ['statut'],
-  documents: [],
-  carte: [],
-  calendrier: 'toujours',
-  ressources: 'toujours',
-};
-
-/** Tab visibility of a received share, used while the model offers none of its own. */
-export function ongletVisibleRepli(onglet: string, role: string, perimetre: unknown): boolean {
-  if (!role || role === 'personne') return true;
-  const besoin = NATURES_ONGLETS[onglet];
-  if (besoin === undefined || besoin === 'toujours') return true;
-  const p = (perimetre && typeof perimetre === 'object' ? perimetre : {}) as Record<string, unknown>;
-  return besoin.some((n) => (NATURES_DU_ROLE[role] ?? []).includes(n) && p[n] === true);
-}
-
-export function ongletVisibleDuModele(): OngletVisible {
-  const f = (modele as unknown as { ongletVisible?: OngletVisible }).ongletVisible;
-  return typeof f === 'function' ? f : ongletVisibleRepli;
 }
 
 export function ongletRepli(visibles: readonly CleOnglet[]): CleOnglet {
