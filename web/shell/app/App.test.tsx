@@ -3,7 +3,11 @@
 // stored at once, the save state follows, undo and redo step through the history,
 // the Édition menu follows the screen, and the quit flow without backup folder.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
+import { act, cleanup, configure, fireEvent, render, screen, waitFor } from '@testing-library/react';
+
+// Waits on the start (restore, load, first render) may take long on a loaded machine;
+// every timing that matters is checked with fake timers, never with these waits.
+configure({ asyncUtilTimeout: 10_000 });
 
 vi.mock('../../screens/cadre/CadreDossier', () => ({
   CadreDossier: (p: {
@@ -78,7 +82,7 @@ async function ouvrirDossier() {
   await screen.findByText('cadre DURAND');
 }
 
-describe('application', () => {
+describe('application', { timeout: 20_000 }, () => {
   it('démarre sur l’accueil sans dossier ouvert, même quand le bac en nommait un', async () => {
     render(<Application />);
     await screen.findByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' });
@@ -108,12 +112,21 @@ describe('application', () => {
     const ecrire = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('plein', 'QuotaExceededError');
     });
+    vi.useFakeTimers();
     try {
       fireEvent.click(screen.getByText('changer'));
-      await waitFor(() => expect(screen.getByTestId('etat').textContent).toBe('erreur'), { timeout: 2000 });
+      expect(screen.getByTestId('etat').textContent).toBe('saving');
+      act(() => vi.advanceTimersByTime(700));
+      expect(screen.getByTestId('etat').textContent).toBe('erreur');
+      act(() => vi.advanceTimersByTime(5000));
+      expect(screen.getByTestId('etat').textContent).toBe('erreur');
     } finally {
       ecrire.mockRestore();
     }
+    // the next change that is written clears the error
+    fireEvent.click(screen.getByText('changer'));
+    act(() => vi.advanceTimersByTime(700));
+    expect(screen.getByTestId('etat').textContent).toBe('saved');
   });
 
   it('annuler et rétablir (événements du menu, Ctrl+Z / Ctrl+Y) parcourent l’historique ; dans un champ, rien', async () => {
@@ -150,18 +163,25 @@ describe('application', () => {
     champ.remove();
   });
 
-  it('le menu Édition suit l’écran : faux à l’accueil, vrai dans le cadre, faux au retour', async () => {
+  it('le menu Édition suit l’écran : faux à l’accueil, vrai dans le cadre, faux au retour ; un écran quitté aussitôt n’envoie rien', async () => {
     const { appels } = installerCoquille();
-    await ouvrirDossier();
-    fireEvent.click(screen.getByText('accueil'));
+    const menu = () => appels.filter((a) => a.commande === 'menu_dossier_ouvert').map((a) => a.args);
+    render(<Application />);
     await screen.findByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' });
-    await waitFor(() =>
-      expect(appels.filter((a) => a.commande === 'menu_dossier_ouvert').map((a) => a.args)).toEqual([
-        { ouvert: false },
-        { ouvert: true },
-        { ouvert: false },
-      ]),
-    );
+    vi.useFakeTimers();
+    act(() => vi.runOnlyPendingTimers());
+    expect(menu()).toEqual([{ ouvert: false }]);
+    fireEvent.click(screen.getByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' }));
+    act(() => vi.runOnlyPendingTimers());
+    expect(menu()).toEqual([{ ouvert: false }, { ouvert: true }]);
+    fireEvent.click(screen.getByText('accueil'));
+    act(() => vi.runOnlyPendingTimers());
+    expect(menu()).toEqual([{ ouvert: false }, { ouvert: true }, { ouvert: false }]);
+    // opened and left before the command could go: only the last screen's state is sent
+    fireEvent.click(screen.getByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' }));
+    fireEvent.click(screen.getByText('accueil'));
+    act(() => vi.runOnlyPendingTimers());
+    expect(menu()).toEqual([{ ouvert: false }, { ouvert: true }, { ouvert: false }, { ouvert: false }]);
   });
 
   it('« app:apropos » ouvre la fenêtre À propos ; Échap la ferme', async () => {
