@@ -19,12 +19,12 @@ export function messageDossierComplet(
     m +=
       "\n\nⓘ Un document portait le même nom qu'un document déjà présent dans votre dossier, mais ce n'était pas le même document." +
       `\n\nLes deux sont conservés : le nouveau a été enregistré sous un autre nom, avec un numéro ajouté (${listeRenommes(r.renommes)}).` +
-      "\n\nPour le retrouver : onglet Mes documents, bouton « Ouvrir dans l'Explorateur »."
+      "\n\nPour le retrouver : onglet Mes documents, bouton « Ouvrir dans le gestionnaire de fichiers »."
   } else if (n > 1) {
     m +=
       `\n\nⓘ ${n} documents portaient le même nom que des documents déjà présents dans votre dossier, mais ce n'étaient pas les mêmes documents.` +
       `\n\nTous sont conservés : les nouveaux ont été enregistrés sous un autre nom, avec un numéro ajouté (${listeRenommes(r.renommes)}).` +
-      "\n\nPour les retrouver : onglet Mes documents, bouton « Ouvrir dans l'Explorateur »."
+      "\n\nPour les retrouver : onglet Mes documents, bouton « Ouvrir dans le gestionnaire de fichiers »."
   }
   if (notePieces) m += `\n\n${notePieces}`;
   return m;
