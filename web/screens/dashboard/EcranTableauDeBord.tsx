@@ -3,7 +3,7 @@
 // action, the consequences of an excess, the year-end projection, three stat
 // cards and the remaining income of the month.
 import { useState } from 'react';
-import { moisNoms, tRegime, traduire, useLangue } from '../../i18n';
+import { moisNoms, remplir, tRegime, traduire, useLangue } from '../../i18n';
 import {
   bilanAnnuel,
   bilanGlissant,
@@ -35,6 +35,9 @@ import './dashboard.css';
 const AMBRE = { background: '#fffbeb', borderColor: '#fde68a', color: '#92400e' };
 const BLEU = { background: '#eff6ff', borderColor: '#bfdbfe', color: '#1e40af' };
 const INFO = { background: '#f5faff', borderColor: '#cfe0f5', color: '#1e40af' };
+// The theme's green (#10b981) is too pale for figures on a light card (2.5:1); the
+// positive amounts are written in the darker green of the "ok" status text (5.5:1).
+const VERT_TEXTE = '#047857';
 
 export default function EcranTableauDeBord({ ctx }: { ctx: ContexteOnglet }) {
   const { t } = useLangue();
@@ -241,7 +244,7 @@ export default function EcranTableauDeBord({ ctx }: { ctx: ContexteOnglet }) {
         <section className="card tdb-ligne" data-carte="organismes">
           <div>
             <p>
-              <strong>{traduire('cal.datesOrgTitre', 'Dates {annee} à compléter', { annee: courante })}</strong> :{' '}
+              <strong>{remplir(traduire('cal.datesOrgTitre', 'Dates {annee} à compléter'), { annee: courante })}</strong> :{' '}
               {sansOrg
                 .slice(0, 3)
                 .map((o) => o.nom)
@@ -338,16 +341,16 @@ export default function EcranTableauDeBord({ ctx }: { ctx: ContexteOnglet }) {
           l={t('dash.kpiMargeL')}
           s={t('dash.kpiMargeS')}
           v={<span data-chiffre="marge">{c.seuil > 0 ? fmt(r.marge) : '—'}</span>}
-          c="var(--green)"
+          c={VERT_TEXTE}
         />
       </div>
 
       {ctx.dossier && (
         <button type="button" className="card tdb-rav" onClick={() => aller('net')} data-carte="rav">
           <div>
-            <h2 className="tdb-titre">
+            <span className="tdb-titre">
               {t('dash.ravTitre')} ({noms[moisCourant]})
-            </h2>
+            </span>
             <p className="hint">net du mois − vos dépenses comptées · ≈ {formatEuros(rav.parJour)}/jour</p>
             {rav.tailleFoyer > 1 && (
               <p className="hint tdb-separe">
@@ -357,7 +360,7 @@ export default function EcranTableauDeBord({ ctx }: { ctx: ContexteOnglet }) {
               </p>
             )}
           </div>
-          <span className="tdb-grand mono" style={{ color: rav.resteAVivre < 0 ? '#dc2626' : 'var(--green)' }} data-chiffre="rav">
+          <span className="tdb-grand mono" style={{ color: rav.resteAVivre < 0 ? '#dc2626' : VERT_TEXTE }} data-chiffre="rav">
             {formatEuros(rav.resteAVivre)}
           </span>
           <span aria-hidden="true">›</span>

@@ -10,6 +10,7 @@ import {
   type StatutDossier,
 } from '../../model';
 import { estPartage } from '../partage/droits';
+import { anneeEntree, moisEntree } from './tableau';
 
 type Objet = Record<string, unknown>;
 
@@ -28,15 +29,6 @@ export interface Alerte {
 export type Textes = (regime: string, cle: string, valeurs?: Record<string, string | number>) => string;
 
 const textesParDefaut: Textes = (regime, cle, valeurs) => tRegime(regime, cle, valeurs);
-
-function anneeDe(e: Objet, courante: number): number {
-  return typeof e.annee === 'number' && Number.isInteger(e.annee) ? e.annee : e.annee == null ? courante : Number(e.annee);
-}
-
-function moisDe(e: Objet): number | null {
-  const m = e.mois;
-  return typeof m === 'number' && Number.isInteger(m) && m >= 0 && m <= 11 ? m : null;
-}
 
 export function alertesDossier(
   statut: Partial<StatutDossier> | null | undefined,
@@ -69,7 +61,7 @@ export function alertesDossier(
   }
 
   // 3. Nothing entered for this month.
-  if (!entrees.some((e) => anneeDe(e, an) === an && moisDe(e) === mo)) {
+  if (!entrees.some((e) => anneeEntree(e, an) === an && moisEntree(e) === mo)) {
     out.push({
       id: 'mois',
       niveau: 'info',
@@ -101,9 +93,10 @@ export function alertesDossier(
     const pensions = new Set<number>();
     const ijs = new Set<number>();
     for (const e of entrees) {
-      const m = moisDe(e);
-      if (m === null) continue;
-      const idx = anneeDe(e, an) * 12 + m;
+      const m = moisEntree(e);
+      const a = anneeEntree(e, an);
+      if (m === null || a === null) continue;
+      const idx = a * 12 + m;
       if (e.sourceKey === 'pension') pensions.add(idx);
       else if (e.sourceKey === 'ijss' && !e.risqueReclamation && e.reclame !== true) ijs.add(idx);
     }

@@ -21,9 +21,32 @@ export function periodeInitiale(profil: unknown, journal: readonly unknown[]): P
   return p.regimeSocial === 'ieg' || activiteIndependante(p, journal) ? 'annuel' : 'glissant';
 }
 
+function entier(v: unknown): number | null {
+  const n = typeof v === 'number' ? v : typeof v === 'string' && v.trim() !== '' ? Number(v) : NaN;
+  return Number.isInteger(n) ? n : null;
+}
+
+/** The year of an entry as the engine reads it: absent counts as the current year; null when unreadable. */
+export function anneeEntree(e: unknown, courante: number): number | null {
+  if (!estObjet(e)) return null;
+  if (e.annee === undefined || e.annee === null || e.annee === '') return courante;
+  const a = entier(e.annee);
+  return a !== null && a > 0 && a < 10000 ? a : null;
+}
+
+/** The month (0 to 11) of an entry, or null. */
+export function moisEntree(e: unknown): number | null {
+  if (!estObjet(e)) return null;
+  const m = entier(e.mois);
+  return m !== null && m >= 0 && m <= 11 ? m : null;
+}
+
 export function anneesTableau(journal: readonly unknown[], courante: number): number[] {
   const s = new Set<number>();
-  for (const e of journal) if (estObjet(e)) s.add(Number.isInteger(e.annee) ? e.annee : courante);
+  for (const e of journal) {
+    const a = anneeEntree(e, courante);
+    if (a !== null) s.add(a);
+  }
   return [...s].sort((a, b) => b - a);
 }
 

@@ -1,0 +1,227 @@
+// The dashboard in Chromium, on a dossier seeded with a year of payments of three
+// sources (salary, invalidity pension, AAH) at a fixed date: the figures, statuses
+// and texts of both periods against values worked out by hand, a ceiling that
+// changes in the middle of the year, the same figures after a reload, axe-core.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { lancer, violationsGraves } from './navigateur';
+import { attendreOuverture, dossierEssai, ouvrirApp, semer } from './app-outils';
+
+let navigateur: Browser;
+beforeAll(async () => {
+  navigateur = await lancer();
+});
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+// "Now" for every test: 15 July 2026, Paris time.
+const MAINTENANT = new Date('2026-07-15T10:00:00+02:00');
+
+// August 2025 to July 2026 (the rolling window ending in July 2026), each month:
+// salary (1,000 € gross / 780 € net in 2025, 1,200 / 940 in 2026, counted on the
+// gross), pension 600 € gross / 550 € net (counted on the gross), AAH 300 € (not
+// counted; no net, so its gross reaches the pocket).
+function journalAnnee() {
+  const j: Record<string, unknown>[] = [];
+  for (let k = 0; k < 12; k++) {
+    const idx = 2025 * 12 + 7 + k;
+    const annee = Math.floor(idx / 12);
+    const mois = idx % 12;
+    const n = `${annee}-${mois}`;
+    j.push({ id: `s-${n}`, sourceKey: 'salaire', montantBrut: annee === 2025 ? 1000 : 1200, montantNet: annee === 2025 ? 780 : 940, mois, annee });
+    j.push({ id: `p-${n}`, sourceKey: 'pension', montantBrut: 600, montantNet: 550, mois, annee });
+    j.push({ id: `a-${n}`, sourceKey: 'aah', montantBrut: 300, mois, annee });
+  }
+  return j;
+}
+
+const ID = 'd_tdb';
+const dossier = dossierEssai(ID, 'Louise', 'BERNARD', {
+  journal: journalAnnee(),
+  profil: { smc: '24000', annee: 2026, pensionMensuelle: '600' },
+});
+
+const espaces = (s: string | null) => (s ?? '').replace(/[\s\u00a0\u202f]+/g, ' ').trim();
+
+// Opens the app on the seeded store at the fixed date. A profile change queued by
+// `changerProfilAuRechargement` is written into the stored dossier at the start of
+// the next load, after the page being left has saved (as an edit made elsewhere
+// in the application would be).
+async function ouvrirAuJour(dossiers: Record<string, unknown>[]) {
+  const page = await ouvrirApp(navigateur, { stockage: semer(dossiers), contexte: { timezoneId: 'Europe/Paris' } });
+  await page.addInitScript(() => {
+    const attente = sessionStorage.getItem('__essai_profil');
+    if (!attente) return;
+    sessionStorage.removeItem('__essai_profil');
+    const { id, profil } = JSON.parse(attente);
+    const cle = 'quillane:dossier:' + id;
+    const d = JSON.parse(localStorage.getItem(cle) ?? '{}');
+    d.profil = { ...d.profil, ...profil };
+    d.revision = (Number(d.revision) || 0) + 1;
+    localStorage.setItem(cle, JSON.stringify(d));
+  });
+  await page.clock.setFixedTime(MAINTENANT);
+  await page.reload();
+  await attendreOuverture(page);
+  return page;
+}
+
+async function changerProfilAuRechargement(page: Page, id: string, profil: Record<string, unknown>) {
+  await page.evaluate((v) => sessionStorage.setItem('__essai_profil', v), JSON.stringify({ id, profil }));
+}
+
+async function ouvrirDossier(page: Page, nom: string) {
+  await page.getByRole('button', { name: `Ouvrir le dossier de ${nom}` }).click();
+  await page.getByRole('heading', { name: nom }).waitFor();
+  await page.locator('[data-carte="jauge"]').waitFor();
+}
+
+async function recharger(page: Page, nom: string) {
+  await page.reload();
+  await attendreOuverture(page);
+  await ouvrirDossier(page, nom);
+}
+
+const periode = (page: Page, nom: 'Année' | '12 mois') =>
+  page.getByRole('group', { name: /Période de la jauge/ }).getByRole('button', { name: nom }).click();
+
+async function chiffres(page: Page) {
+  const lire = async (k: string) => espaces(await page.locator(`[data-chiffre="${k}"]`).first().textContent());
+  const existe = async (sel: string) => (await page.locator(sel).count()) > 0;
+  return {
+    cadran: espaces(await page.getByRole('img', { name: /^Cadran du plafond/ }).getAttribute('aria-label')),
+    sousTitre: espaces(await page.locator('.tdb-sous').textContent()),
+    compte: await lire('compte'),
+    poche: await lire('poche'),
+    marge: await lire('marge'),
+    plafond: (await existe('[data-chiffre="plafond"]')) ? await lire('plafond') : null,
+    projection: (await existe('[data-carte="projection"]'))
+      ? {
+          projete: await lire('projete'),
+          statut: await lire('statut-projection'),
+          texte: espaces(await page.locator('[data-carte="projection"]').textContent()),
+        }
+      : null,
+    variable: await existe('.tdb-variable'),
+  };
+}
+
+const MARGE_ANNUELLE =
+  "À ce rythme (~1 800 €/mois pris en compte), il vous reste ≈ 11 400 € de marge — soit ~6 mois avant d'atteindre le plafond.";
+
+describe('tableau de bord : chiffres des deux périodes', () => {
+  it('année et 12 mois glissants calculés à la main, plafond changé en milieu d’année, mêmes chiffres après rechargement', async () => {
+    const page = await ouvrirAuJour([dossier]);
+    try {
+      await ouvrirDossier(page, 'Louise BERNARD');
+
+      // Rolling window first (general regime, no independent activity): Aug 2025 → Jul 2026,
+      // counted 5 × 1,600 + 7 × 1,800 = 20,600 against 24,000 (85.8 %, above 70 %: vigilance).
+      expect(await page.getByRole('button', { name: '12 mois' }).getAttribute('aria-pressed')).toBe('true');
+      expect(await page.getByRole('combobox', { name: "Choisir l'année affichée" }).count()).toBe(0);
+      const glissant = {
+        cadran: 'Cadran du plafond : 86 % utilisé (20 600 € sur 24 000 €). Statut : Vigilance.',
+        sousTitre: 'Revenus comptés par la CPAM · fenêtre Août 2025 → Juillet 2026',
+        compte: '20 600 €',
+        poche: '20 680 €',
+        marge: '3 400 €',
+        plafond: 'Plafond : 24 000 €',
+        projection: null,
+        variable: false,
+      };
+      expect(await chiffres(page)).toEqual(glissant);
+      expect(espaces(await page.locator('[data-carte="mois"]').textContent())).toContain('Saisie de Juillet : ✓ faite.');
+      expect(await page.locator('[data-carte="depassement"]').count()).toBe(0);
+      expect(await violationsGraves(page)).toEqual([]);
+
+      // Calendar year 2026: 7 × 1,800 = 12,600 counted (52.5 %), pocket 7 × 1,790 = 12,530;
+      // projected 12,600 × 12 / 7 = 21,600, exactly 90 % of the ceiling: still "Vigilance".
+      await periode(page, 'Année');
+      const annuel = {
+        cadran: 'Cadran du plafond : 53 % utilisé (12 600 € sur 24 000 €). Statut : Conforme.',
+        sousTitre: 'Année civile 2026 · lecture indicative — le compte officiel de la CPAM est sur 12 mois glissants',
+        compte: '12 600 €',
+        poche: '12 530 €',
+        marge: '11 400 €',
+        plafond: 'Plafond : 24 000 €',
+        projection: { projete: '21 600 €', statut: 'Vigilance' },
+        variable: false,
+      };
+      const a = await chiffres(page);
+      expect({ ...a, projection: a.projection && { projete: a.projection.projete, statut: a.projection.statut } }).toEqual(annuel);
+      expect(a.projection?.texte).toContain('Au rythme de vos 7 premiers mois');
+      expect(a.projection?.texte).toContain('soit 90% du plafond');
+      expect(a.projection?.texte).toContain(MARGE_ANNUELLE);
+      expect(await violationsGraves(page)).toEqual([]);
+
+      // The year selector lists the journal's years, newest first; 2025 holds Aug–Dec only.
+      const choix = page.getByRole('combobox', { name: "Choisir l'année affichée" });
+      expect(await choix.locator('option').allTextContents()).toEqual(['2026', '2025']);
+      await choix.selectOption('2025');
+      expect(await chiffres(page)).toEqual({
+        cadran: 'Cadran du plafond : 33 % utilisé (8 000 € sur 24 000 €). Statut : Conforme.',
+        sousTitre: 'Année civile 2025 · lecture indicative — le compte officiel de la CPAM est sur 12 mois glissants',
+        compte: '8 000 €',
+        poche: '8 150 €',
+        marge: '16 000 €',
+        plafond: 'Plafond : 24 000 €',
+        projection: null,
+        variable: false,
+      });
+
+      // The ceiling goes up to 30,000 from April 2026 (the former one kept in the history).
+      await changerProfilAuRechargement(page, ID, {
+        smc: '30000',
+        smcEffet: '2026-04',
+        plafonds: [{ smc: '24000', annee: 2026, dateEffet: '2026-01' }],
+      });
+      await recharger(page, 'Louise BERNARD');
+      // Rolling: Aug–Mar at 24,000 × 8/12 = 16,000 (13,400 counted, 83.75 %), Apr–Jul at
+      // 30,000 × 4/12 = 10,000 (7,200, 72 %): the window's ceiling is 26,000.
+      const varie = {
+        cadran: 'Cadran du plafond : 84 % utilisé. Statut : Vigilance.',
+        sousTitre: 'Revenus comptés par la CPAM · fenêtre Août 2025 → Juillet 2026',
+        compte: '20 600 €',
+        poche: '20 680 €',
+        marge: '5 400 €',
+        plafond: null,
+        projection: null,
+        variable: true,
+      };
+      expect(await chiffres(page)).toEqual(varie);
+      expect(await page.getByText('Votre plafond change selon la période. Détail dans la Synthèse.').isVisible()).toBe(true);
+      expect(await page.locator('[data-carte="revalo"]').count()).toBe(0);
+
+      // Year 2026: Jan–Mar 24,000 × 3/12 = 6,000 (5,400, exactly 90 %), Apr–Dec 22,500
+      // (7,200): ceiling 28,500; projection 21,600 is 75.8 % of it; margin 15,900 at
+      // 1,800 a month is 8.8 months.
+      await periode(page, 'Année');
+      const a2 = await chiffres(page);
+      expect({ ...a2, projection: a2.projection && { projete: a2.projection.projete, statut: a2.projection.statut } }).toEqual({
+        cadran: 'Cadran du plafond : 90 % utilisé. Statut : Vigilance.',
+        sousTitre: 'Année civile 2026 · lecture indicative — le compte officiel de la CPAM est sur 12 mois glissants',
+        compte: '12 600 €',
+        poche: '12 530 €',
+        marge: '15 900 €',
+        plafond: null,
+        projection: { projete: '21 600 €', statut: 'Vigilance' },
+        variable: true,
+      });
+      expect(a2.projection?.texte).toContain('soit 76% du plafond');
+      expect(a2.projection?.texte).toContain(
+        "À ce rythme (~1 800 €/mois pris en compte), il vous reste ≈ 15 900 € de marge — soit ~8 mois avant d'atteindre le plafond.",
+      );
+
+      // Reload: the screen starts again on the rolling window, with the same figures.
+      await recharger(page, 'Louise BERNARD');
+      expect(await chiffres(page)).toEqual(varie);
+      await periode(page, 'Année');
+      expect((await chiffres(page)).cadran).toBe(a2.cadran);
+      const stocke = await page.evaluate((id) => JSON.parse(localStorage.getItem('quillane:dossier:' + id) ?? '{}'), ID);
+      expect([stocke.profil.smc, stocke.profil.smcEffet, stocke.journal.length]).toEqual(['30000', '2026-04', 36]);
+    } finally {
+      await page.context().close();
+    }
+  });
+});
