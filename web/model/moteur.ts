@@ -7,84 +7,111 @@
  * point takes an optional last argument `maintenant` (default: now) so that
  * "today" can be fixed by the caller.
  *
- * Rules (the ones the interface states to the user, and the ones decided here):
+ * Below, each rule the engine applies. Those the interface states to the user
+ * (statuses, counted sources and sub-choices, allowance and +25 %, months
+ * outside invalidity, prorated ceilings, half the overrun, the rolling window,
+ * the estimate bounds) are built as stated; every other one was decided here,
+ * and its reason follows it ("Why").
  *
  * Amounts
  * - Every amount is turned into whole cents once (noise below a millionth
  *   removed first) and every sum, proration and comparison is done on integers;
- *   results are handed back in euros. A status therefore never flips on
- *   floating-point noise: 7 000,00 counted against 10 000,00 is exactly 70 %
- *   ("ok").
- * - Percentages are counted ÷ ceiling × 100 from those cents, unrounded.
+ *   results are handed back in euros. Why: in floating point 70 × 100,10 adds
+ *   up to 7 007,000000000008, above 70 % of 10 010; a status must not flip on
+ *   such noise. 7 000,00 counted against 10 000,00 is exactly 70 % ("ok").
+ * - Percentages are counted ÷ ceiling × 100 from those cents, unrounded. Why:
+ *   screens round for display; the status is decided on cents, not on them.
  *
  * Statuses
  * - "depassement" strictly above 100 % of the ceiling, "alerte" strictly above
  *   90 %, "vigilance" strictly above 70 %, otherwise "ok"; "plafondInconnu"
- *   when no ceiling above 0 applies.
+ *   when no ceiling above 0 applies. Compared as cumul × 10 against ceiling × 9
+ *   or × 7, on integers.
  *
  * What counts (per entry, `compterEcriture`)
  * - The `compte` column of the sources table decides; "autre" counts when its
- *   `autreCompte` is set; an unknown key does not count.
- * - General regime (and every regime other than "ieg"), sub-choices (an
- *   absent sub-choice takes the entry form's default):
- *   chomage counts unless `chomagePostDirozuvare` is false (default: counts);
- *   ij_prev counts unless `prevContrat` is "individuel" or `postAttribution`
- *   is false; ijss and maintien count unless `postAttribution` is false;
- *   fonciers, capital and rente_viag count only when `activiteProfessionnelle`
- *   is true. `ijssVersement` (direct or subrogated) is shown to the user but no
- *   rule ties it to the count, so it changes nothing here.
- * - "ieg": no sub-choice is offered, so they are ignored and the table's
- *   column decides.
+ *   `autreCompte` is set; an unknown key does not count. Why (unknown key):
+ *   nothing says what it is, and the journal still shows it in the net amounts.
+ * - General regime (and every regime other than "ieg"), sub-choices: chomage
+ *   counts unless `chomagePostDirozuvare` is false; ij_prev counts unless
+ *   `prevContrat` is "individuel" or `postAttribution` is false; ijss and
+ *   maintien count unless `postAttribution` is false; fonciers, capital and
+ *   rente_viag count only when `activiteProfessionnelle` is true. Why (an
+ *   absent sub-choice): it takes the entry form's default answer (yes, collective,
+ *   yes, no), the answer such an entry was recorded with.
+ * - `ijssVersement` (direct or subrogated) is shown to the user but no rule ties
+ *   it to the count, so it changes nothing here. Why: either way the allowance
+ *   is the same income; only who pays it differs.
+ * - "ieg": no sub-choice is offered, so any stored one is ignored and the
+ *   table's column decides.
  * - A claimed entry (`reclame` true) leaves the count; an entry merely marked
- *   at risk still counts.
+ *   at risk still counts. Why: until it is claimed back the sum was received.
  * - Self-employed activity: the turnover counts after the allowance rate of the
  *   entry's `regime` (else the regime of the profile's activity of that alias,
- *   else "Services (BIC)"); under "Réel / autre" the profit is entered and no
- *   allowance applies. For a pension of salaried origin (`pensionOrigine`
- *   "salarie", also when empty) outside "ieg" the result is then increased by
- *   25 %, under "Réel / autre" too. One rounding to the cent, half up, per
- *   entry.
+ *   else "Services (BIC)"). Why (the fallbacks): older entries carry only the
+ *   activity's alias; "Services (BIC)" is the default rate of a new activity.
+ *   Under "Réel / autre" the profit is entered and no allowance applies. For a
+ *   pension of salaried origin (`pensionOrigine` "salarie", also when empty)
+ *   outside "ieg" the result is then increased by 25 %, under "Réel / autre"
+ *   too. Why: an empty origin is the field's default ("salarie"); the profit is
+ *   non-salaried income as much as the turnover after allowance is. One
+ *   rounding to the cent, half up, per entry. Why: the journal shows each
+ *   entry's counted amount, and the totals must be the sum of what it shows.
  * - Gross amounts are counted as entered, negative corrections included; an
- *   unreadable gross amount counts 0.
- * - An entry without `annee` belongs to the current year (normalisation gives
- *   stored entries their year once, so this only concerns unnormalised input).
- *   An entry whose month is not an integer 0-11 belongs to no month and is left
- *   out of every month, year and window.
+ *   unreadable gross amount counts 0. Why: a correction typed as a negative
+ *   amount must lower the total it corrects.
+ * - An entry without `annee` belongs to the current year. Why: that is what the
+ *   case-file model says of such entries; normalisation gives stored entries
+ *   their year once (see dossier.ts), so this only concerns unnormalised input
+ *   and the totals of one year cannot drift into the next. An entry whose month
+ *   is not an integer 0-11 belongs to no month and is left out of every month,
+ *   year and window. Why: there is no month to put it in, and guessing one
+ *   would move money between months or years.
  *
  * Invalidity periods
  * - With situation periods, a month lies inside invalidity when a period
  *   covering it has a category other than "Sans invalidité" (among covering
- *   periods the one that started last wins). A missing or unreadable start
- *   counts as the current month, a missing or unreadable end as open, and bounds
- *   typed the wrong way round are read in order. A month covered by a pause, or
- *   after the last period when that one is closed (the user said the
- *   invalidity ended), is outside invalidity. A month left in a gap between two
- *   periods is inside invalidity, with the category of the period before (or
- *   after, when that one is a pause): uncounted income there would be a silent
- *   under-count, so the careful reading is kept. A month before every period is
- *   inside invalidity when it is at or after the recognition date `dateReco`,
- *   outside otherwise.
+ *   periods the one that started last wins: it is the newer statement). A
+ *   missing or unreadable start counts as the current month, a missing or
+ *   unreadable end as open, and bounds typed the wrong way round are read in
+ *   order. Why: a period being typed has at least begun now; a swapped pair is
+ *   a typing slip, not an empty span. Only the month of a bound is read
+ *   ("2025-02-30" is February: no day is parsed, so nothing rolls over).
+ * - A month covered by a pause, or after the last period when that one is
+ *   closed (the user said the invalidity ended), is outside invalidity. A month
+ *   left in a gap between two periods is inside invalidity, with the category
+ *   of the period before (or after, when that one is a pause). Why: uncounted
+ *   income there would be a silent under-count; the careful reading is kept. A
+ *   month before every period is inside invalidity when it is at or after the
+ *   recognition date `dateReco`, outside otherwise.
  * - Without periods: months before the month of `dateReco` are outside
- *   invalidity; without a readable `dateReco` every month is inside.
+ *   invalidity; without a readable `dateReco` every month is inside. Why: before
+ *   the recognition there is no pension and so no ceiling; without a date the
+ *   careful reading (everything counts) is kept.
  * - Income of a month outside invalidity is not counted (it still reaches the
  *   net amounts) and no ceiling applies to that month.
  * - Category of a month: that of the covering period (a period without a known
- *   category is "CAT 1"); otherwise, inside invalidity, the profile's `cat`;
- *   nothing in a gap.
+ *   category is "CAT 1", the profile's default); in a gap between two
+ *   periods, that of the period before (or after, when that one is a pause);
+ *   otherwise, inside invalidity, the profile's `cat`; nothing for a month
+ *   outside invalidity that no period covers.
  *
  * Ceiling of a month (yearly value)
  * - `plafondParPeriode`: the situation periods carry at least two different
  *   ceilings above 0. Then a month takes the ceiling of its period when it has
- *   one. (A single ceiling copied into a period does not freeze it: the
- *   profile's history still applies, so a later revaluation is seen.)
+ *   one. Why (two at least): a single ceiling copied into a period does not
+ *   freeze it, so the profile's history still applies and a later revaluation
+ *   is seen.
  * - Otherwise the ceiling history: each record of `plafonds` applies from its
  *   `dateEffet` month, else from January of its `annee`; the profile's own
  *   `smc` applies from the month of `smcEffet`, else from January of the
- *   profile's `annee`, and wins over a record of the same start. A month takes
- *   the last value that started at or before it; a month before every start
- *   takes the earliest value (the nearest known one). A ceiling without any
- *   date (no `smcEffet`, no readable `annee`) cannot be placed in time: it is
- *   not used and `datationPlafond` answers "nonDatable".
+ *   profile's `annee`, and wins over a record of the same start (it is the value
+ *   the user sees and edits). A month takes the last value that started at or
+ *   before it; a month before every start takes the earliest value. Why: the
+ *   nearest known value is a better guide for an early year than no ceiling
+ *   at all. A ceiling without any date (no `smcEffet`, no readable `annee`)
+ *   cannot be placed in time: it is not used, and `datationPlafond` answers
+ *   "nonDatable" so that the alerts ask for its year.
  * - `plafondsDates`: `smcEffet` or some record's `dateEffet` reads as a month.
  *
  * Sub-periods and proration (`parPeriode`)
@@ -95,55 +122,70 @@
  *   A change of category alone changes nothing.
  * - With sub-periods: `seuil` is the sum of the prorated ceilings; `statut` the
  *   most severe status of the sub-periods that have a ceiling; `pct` the
- *   highest percentage among them (so the dial and the status agree);
- *   `depassement` the sum of each sub-period's overrun. A sub-period outside
- *   invalidity has ceiling 0, nothing counted and status "ok" (`hors` true).
+ *   highest percentage among them. Why: an overrun in one sub-period is an
+ *   overrun even when another leaves room, and the dial must agree with the
+ *   status. `depassement` is the sum of each sub-period's overrun (each is
+ *   judged on its own). A sub-period outside invalidity has ceiling 0, nothing
+ *   counted and status "ok" (`hors` true); it does not weigh on the status.
  * - Without: `seuil` is the yearly ceiling, `depassement` the counted total
  *   above it.
  *
  * Overrun and reduction
- * - `reduction` is always in euros PER MONTH, the unit `retenueSurPension`
- *   expects beside the monthly pension: general regime, half the yearly
- *   overrun brought to the month (overrun ÷ 24); "ieg", the whole overrun cut
- *   from the pension (overrun ÷ 12). Rounded to the cent. It is not capped at
- *   the pension: `retenueSurPension` does that (total suspension, never
- *   beyond).
+ * - `reduction` is always in euros PER MONTH, in every result (year, rolling
+ *   window, projection): general regime, half the yearly overrun brought to the
+ *   month (overrun ÷ 12 ÷ 2, that is ÷ 24); "ieg", the whole overrun cut from
+ *   the pension (÷ 12). Rounded to the cent. Why one unit, the monthly one: the
+ *   dashboard hands it to `retenueSurPension` beside the monthly pension and
+ *   says "≈ … /mois"; a yearly figure there would take twelve times too much.
+ * - It is not capped at the pension: `retenueSurPension` does that (total
+ *   suspension, never beyond), so the screens can say when the pension would be
+ *   suspended in full.
  *
  * Rolling window (`bilanGlissant`)
  * - The twelve months ending with the current month. `courbe` has one point
  *   per month from the earliest entry (or the window start, if earlier) to the
  *   later of the current month and the latest entry (hypothetical entries
- *   included), within 50 years back and 10 years ahead; each point is the
- *   counted total of the twelve months ending there, its percentage against the
- *   prorated ceilings of those twelve months, and `seuilAn`, the yearly
- *   ceiling in force in that month (absent when none).
+ *   included), within 50 years back and 10 years ahead. Why the bounds: a stray
+ *   year typed in an entry must not make the curve (and the work) unbounded.
+ *   Each point is the counted total of the twelve months ending there, its
+ *   percentage against the prorated ceilings of those twelve months, and
+ *   `seuilAn`, the yearly ceiling in force in that month (absent when none).
  *
  * Projection (`statutDossier`, current year)
  * - `moisRemplis`: months of the year with at least one entry. With 1 to 11
  *   filled months, `projete` is the counted total ÷ filled months × 12 (the
- *   pace of the filled months); otherwise the counted total. It is judged
- *   against the year's `seuil`; `depProjete` is the projected amount above it,
- *   0 without a ceiling; `reduction` follows from `depProjete`.
+ *   pace of the filled months); otherwise the counted total. Why: the
+ *   dashboard explains the projection as "à ce rythme"; filled months rather
+ *   than elapsed ones, so that months not entered yet do not lower the pace.
+ *   It is judged against the year's `seuil`; `depProjete` is the projected
+ *   amount above it, 0 without a ceiling; `reduction` follows from `depProjete`.
  *
  * Estimates
  * - `estimerSmc`: general regime, the salary kept between the annual minimum
  *   wage and 1.5 × the annual social-security ceiling of the current year (the
- *   bounds the ceiling tip states); "ieg", 100 % of the last salary. 0 when no
- *   salary above 0 is given.
+ *   bounds the resources screen states: "borné entre le SMIC annuel et
+ *   1,5 × PASS"); "ieg", 100 % of the last salary. 0 when no salary above 0 is
+ *   given.
  * - `estimerPension`: rate by category (general regime: CAT 1 30 %, CAT 2 and
  *   CAT 3 50 %; "ieg": CAT 1 40 %, CAT 2 and CAT 3 50 %) of the base, capped at
  *   the social-security ceiling outside "ieg", ÷ 12, to the cent. 0 for an
- *   unknown category or no base.
+ *   unknown category or no base. Why: the rates are data of this build, like the
+ *   reference values; the third-person increase of CAT 3 is a separate
+ *   reference value without an amount yet, so it is not added.
  * - `pensionAttendue`: for each month of the year inside invalidity, the rate
  *   of its category × the base in force that year ÷ 12 (the base: the
  *   period's `smab` when the ceiling is per period, else the `smab` of the
- *   ceiling record in force that month, else the profile's `smab`; capped at that year's
- *   social-security ceiling outside "ieg"); `mensActuel` is the typed monthly
- *   pension for the current year, null otherwise or when not typed.
+ *   ceiling record in force that month, else the profile's `smab`; capped at
+ *   that year's social-security ceiling outside "ieg"); `mensActuel` is the
+ *   typed monthly pension for the current year, null otherwise or when not
+ *   typed. Why month by month: a change of category within the year changes the
+ *   pension from that month on.
  *
  * Regimes
  * - Only "regime-general" and "ieg" have rules of their own; every other id,
- *   and an empty one, is computed with the general regime's rules.
+ *   and an empty one, is computed with the general regime's rules. Why: the
+ *   regime gate tells the user those are not calculated; the general rules are
+ *   the closest guide rather than no figure at all.
  *
  * Kept work between calls
  * - Dossiers are immutable values in this model. The context of a profile
@@ -153,7 +195,8 @@
  *   same entry objects and the profile context is the same. Adding, removing or
  *   replacing an entry, or changing a profile value, is therefore always seen;
  *   changing a field of an entry object in place is not (no caller does: the
- *   update helpers build new entries).
+ *   update helpers build new entries). Why: the screens ask for the status, the
+ *   year and the rolling window of one dossier at every drawing.
  */
 
 import { parseMontant, versCentimes } from './format';
