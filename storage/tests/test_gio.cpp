@@ -1,6 +1,12 @@
 // The desktop services against a real GIO, in a temporary user environment: a fake
 // default handler records what it was asked to open (no real program is started).
+#include <gio/gio.h>
+#include <signal.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <mutex>
 #include <thread>
 
 #include "aide.hpp"
@@ -8,6 +14,7 @@
 
 using namespace vor;
 using namespace vor::essai;
+using vor::stockage::vault_root;
 
 namespace {
 
@@ -61,6 +68,22 @@ void preparer_environnement() {
 }
 
 }  // namespace
+
+TEST(ServicesGio, DocumentsSansEntreeXdg) {
+    // No Documents entry in the user's folders: $HOME/Documents stands in. GLib keeps a
+    // folder it once found when a reload no longer names it, so this runs before any lookup.
+    const std::string avant = lire(g_base / "config" / "user-dirs.dirs");
+    ecrire(g_base / "config" / "user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musique\"\n");
+    g_reload_user_special_dirs_cache();
+    ServicesGio s;
+    EXPECT_EQ(*s.dossier(DossierConnu::Documents), g_base / "maison" / "Documents");
+    auto r = vault_root(s, std::nullopt);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(*r, g_base / "maison" / "Documents" / "Oravelis" / "documents");
+    ecrire(g_base / "config" / "user-dirs.dirs", avant);
+    g_reload_user_special_dirs_cache();
+    EXPECT_EQ(*s.dossier(DossierConnu::Documents), g_base / "maison" / "Mes documents");
+}
 
 TEST(ServicesGio, DossiersConnus) {
     ServicesGio s;
@@ -132,6 +155,157 @@ TEST(ServicesGio, CorbeilleImpossibleNeSupprimePas) {
     ASSERT_FALSE(r.ok());
     EXPECT_FALSE(r.erreur().empty());
     EXPECT_TRUE(fs::exists("/proc/self/status"));
+}
+
+namespace {
+
+// A private session bus (no service activation) and a file manager answering on it.
+class BusPrive {
+public:
+    BusPrive() {
+        const fs::path conf = g_base / "bus.conf";
+        ecrire(conf, "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\" "
+                     "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><listen>unix:tmpdir=" + g_base.string() +
+                     "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" "
+                     "eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        std::string cmd = "dbus-daemon --config-file='" + conf.string() + "' --fork --print-address=1 --print-pid=1";
+        FILE* f = ::popen(cmd.c_str(), "r");
+        if (!f) return;
+        char ligne[512];
+        if (std::fgets(ligne, sizeof ligne, f)) adresse = ligne;
+        if (std::fgets(ligne, sizeof ligne, f)) pid = std::atoi(ligne);
+        ::pclose(f);
+        while (!adresse.empty() && adresse.back() == '\n') adresse.pop_back();
+    }
+    ~BusPrive() {
+        if (pid > 0) ::kill(pid, SIGTERM);
+    }
+    std::string adresse;
+    int pid = 0;
+};
+
+class GestionnaireFichiers {
+public:
+    // `repondre`: false makes ShowFolders answer an error.
+    GestionnaireFichiers(const std::string& adresse, bool repondre) : repondre_(repondre) {
+        fil_ = std::thread([this, adresse] { boucle(adresse); });
+        for (int i = 0; i < 200 && !pret_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~GestionnaireFichiers() {
+        if (boucle_) g_main_loop_quit(boucle_);
+        if (fil_.joinable()) fil_.join();
+    }
+    bool pret() const { return pret_; }
+    std::vector<std::string> demandes() {
+        std::lock_guard<std::mutex> v(m_);
+        return demandes_;
+    }
+
+private:
+    void boucle(const std::string& adresse) {
+        GMainContext* ctx = g_main_context_new();
+        g_main_context_push_thread_default(ctx);
+        boucle_ = g_main_loop_new(ctx, FALSE);
+        GDBusConnection* c = g_dbus_connection_new_for_address_sync(
+            adresse.c_str(),
+            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+            nullptr, nullptr, nullptr);
+        GDBusNodeInfo* info = g_dbus_node_info_new_for_xml(
+            "<node><interface name='org.freedesktop.FileManager1'><method name='ShowFolders'>"
+            "<arg type='as' direction='in'/><arg type='s' direction='in'/></method></interface></node>",
+            nullptr);
+        static const GDBusInterfaceVTable vtable = {
+            [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* params,
+               GDBusMethodInvocation* inv, gpointer soi) {
+                auto* g = static_cast<GestionnaireFichiers*>(soi);
+                GVariantIter* it = nullptr;
+                const gchar* startup = nullptr;
+                g_variant_get(params, "(as&s)", &it, &startup);
+                const gchar* uri;
+                {
+                    std::lock_guard<std::mutex> v(g->m_);
+                    while (g_variant_iter_next(it, "&s", &uri)) g->demandes_.push_back(uri);
+                }
+                g_variant_iter_free(it);
+                if (g->repondre_) g_dbus_method_invocation_return_value(inv, nullptr);
+                else g_dbus_method_invocation_return_dbus_error(inv, "org.freedesktop.DBus.Error.Failed", "refus");
+            },
+            nullptr, nullptr, {}};
+        bool ok = c && info &&
+                  g_dbus_connection_register_object(c, "/org/freedesktop/FileManager1", info->interfaces[0], &vtable,
+                                                    this, nullptr, nullptr) > 0;
+        if (ok) {
+            GVariant* r = g_dbus_connection_call_sync(c, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                      "org.freedesktop.DBus", "RequestName",
+                                                      g_variant_new("(su)", "org.freedesktop.FileManager1", 0u),
+                                                      nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+            ok = r != nullptr;
+            if (r) g_variant_unref(r);
+        }
+        pret_ = ok;
+        if (ok) g_main_loop_run(boucle_);
+        if (info) g_dbus_node_info_unref(info);
+        if (c) {
+            g_dbus_connection_close_sync(c, nullptr, nullptr);
+            g_object_unref(c);
+        }
+        g_main_context_pop_thread_default(ctx);
+        g_main_loop_unref(boucle_);
+        g_main_context_unref(ctx);
+    }
+
+    bool repondre_;
+    std::thread fil_;
+    GMainLoop* boucle_ = nullptr;
+    std::atomic<bool> pret_{false};
+    std::mutex m_;
+    std::vector<std::string> demandes_;
+};
+
+}  // namespace
+
+// Runs last: once GIO has reached a session bus it keeps that connection.
+TEST(ServicesGio, GestionnaireDeFichiersParDBus) {
+    BusPrive bus;
+    if (bus.adresse.empty()) GTEST_SKIP() << "dbus-daemon indisponible";
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.adresse.c_str(), 1);
+    ServicesGio s;
+    const fs::path coffre = g_base / "maison" / "Mes documents" / "Oravelis" / "documents" / "Roy__d7";
+    gchar* uri = g_filename_to_uri(coffre.c_str(), nullptr, nullptr);
+    const std::string uri_coffre = uri;
+    g_free(uri);
+
+    // A bus without a file manager: the folder goes to its default handler.
+    fs::remove(appels());
+    ASSERT_TRUE(ouvrir_coffre(s, "Roy__d7", std::nullopt).ok());
+    auto l = attendre_appels(1);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], coffre.string());
+
+    {
+        // The file manager shows the folder: the default handler is not used.
+        GestionnaireFichiers fm(bus.adresse, true);
+        ASSERT_TRUE(fm.pret());
+        fs::remove(appels());
+        auto r = ouvrir_coffre(s, "Roy__d7", std::nullopt);
+        ASSERT_TRUE(r.ok()) << r.erreur();
+        EXPECT_EQ(fm.demandes(), (std::vector<std::string>{uri_coffre}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(fs::exists(appels()));
+    }
+    {
+        // A file manager that refuses: the default handler opens the folder after all.
+        GestionnaireFichiers fm(bus.adresse, false);
+        ASSERT_TRUE(fm.pret());
+        fs::remove(appels());
+        ASSERT_TRUE(ouvrir_coffre(s, "Roy__d7", std::nullopt).ok());
+        EXPECT_EQ(fm.demandes().size(), 1u);
+        l = attendre_appels(1);
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(l[0], coffre.string());
+    }
 }
 
 int main(int argc, char** argv) {
