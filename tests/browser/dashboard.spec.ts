@@ -225,3 +225,99 @@ describe('tableau de bord : chiffres des deux périodes', () => {
     }
   });
 });
+
+describe('tableau de bord : dépassement, dossier vide, partage reçu', () => {
+  it('dépassement réalisé et projeté : retenues, suspension de la pension, alerte vers la Synthèse', async () => {
+    // Same year of payments, ceiling 12,000, pension 300 € a month.
+    const d = dossierEssai('d_dep', 'Marc', 'PETIT', { journal: journalAnnee(), profil: { smc: '12000', annee: 2026, pensionMensuelle: '300' } });
+    const page = await ouvrirAuJour([d]);
+    try {
+      await ouvrirDossier(page, 'Marc PETIT');
+      // Rolling: 20,600 − 12,000 = 8,600 over; half of it a month is 358.33 €, above the
+      // 300 € pension, so the pension would be suspended in full.
+      const c = await chiffres(page);
+      expect([c.cadran, c.marge]).toEqual([
+        'Cadran du plafond : 172 % utilisé (20 600 € sur 12 000 €). Statut : Dépassement. Dépassement de 8 600 €.',
+        '0 €',
+      ]);
+      const exces = page.locator('[data-carte="depassement"]');
+      expect(espaces(await exces.textContent())).toBe(
+        espaces(
+          "Vos revenus comptés dépassent le plafond d'environ 8 600 € sur l'année : la réduction atteindrait la pension, dont le versement peut être suspendu en totalité (300,00 €/mois). Vous ne devez rien au-delà. Ce qui a déjà été versé en trop peut être réclamé (« trop-perçu »). Le mieux est de déclarer ces revenus à votre caisse. Estimation indicative — la décision de votre CPAM fait foi." +
+            "Cette retenue n'est pas définitive : elle porte sur les 3 mois civils qui suivent le contrôle de vos droits. Vos revenus des 12 derniers mois sont ensuite réexaminés — donc s'ils baissent, la retenue baisse au contrôle suivant.",
+        ),
+      );
+      expect(await violationsGraves(page)).toEqual([]);
+
+      // Year 2026: 12,600 − 12,000 = 600 over, 25 € a month: a reduction, not a suspension.
+      await periode(page, 'Année');
+      expect((await chiffres(page)).cadran).toBe(
+        'Cadran du plafond : 105 % utilisé (12 600 € sur 12 000 €). Statut : Dépassement. Dépassement de 600 €.',
+      );
+      expect(espaces(await exces.textContent())).toContain("dépassent le plafond d'environ 600 € sur l'année. La pension est alors réduite d'environ 25,00 € par mois");
+      // Projection 21,600: 9,600 over, 400 € a month, again above the pension.
+      const proj = page.locator('[data-carte="projection"]');
+      expect(await page.locator('[data-chiffre="projete"]').textContent()).toMatch(/^21\s600\s€$/);
+      expect(espaces(await page.locator('[data-chiffre="statut-projection"]').textContent())).toBe('Dépassement projeté');
+      const texteProj = espaces(await proj.textContent());
+      expect(texteProj).toContain('soit 180% du plafond');
+      expect(texteProj).toContain('Risque de dépassement du plafond');
+      expect(texteProj).toContain('À ce rythme, dépassement projeté ≈ 9 600 €/an : la réduction atteindrait la pension, dont le versement pourrait être suspendu en totalité (300,00 €/mois).');
+      expect(texteProj).not.toContain('de marge');
+      expect(await violationsGraves(page)).toEqual([]);
+
+      const alerte = page.locator('[data-carte="alertes"] button', { hasText: 'Risque de dépassement' });
+      expect(espaces(await alerte.textContent())).toBe('Risque de dépassement : à ce rythme, ≈ 9 600 €/an au-dessus du plafond. ›');
+      await alerte.click();
+      await page.waitForFunction(() => document.getElementById('onglet-synthese')?.getAttribute('aria-selected') === 'true');
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('sans paiement ni plafond : cadran vide, marge « — », rien saisi ce mois, alerte plafond vers le Profil', async () => {
+    const d = dossierEssai('d_vide', 'Inès', 'ROUX');
+    const page = await ouvrirAuJour([d]);
+    try {
+      await ouvrirDossier(page, 'Inès ROUX');
+      const c = await chiffres(page);
+      expect([c.cadran, c.marge, c.compte, c.projection]).toEqual(['Cadran du plafond : plafond non saisi.', '—', '0 €', null]);
+      expect(await page.locator('.tdb-pill').textContent()).toBe('plafond non saisi');
+      expect(espaces(await page.locator('[data-carte="mois"]').textContent())).toContain("Saisie de Juillet : rien saisi pour l'instant.");
+      await periode(page, 'Année');
+      expect(await page.getByRole('combobox', { name: "Choisir l'année affichée" }).count()).toBe(0);
+      expect(espaces(await page.locator('.tdb-sous').textContent())).toContain('Année civile 2026');
+      expect(await page.locator('[data-carte="projection"]').count()).toBe(0);
+      // The month alert feeds the entry card only; the ceiling alert leads to the profile.
+      const alertes = page.locator('[data-carte="alertes"] button');
+      expect(await alertes.allTextContents()).toEqual([
+        'Plafond de cumul (SMC) non saisi : demandez-le à votre CPAM, puis saisissez-le dans le Profil. ›',
+      ]);
+      expect(await violationsGraves(page)).toEqual([]);
+      await alertes.first().click();
+      await page.waitForFunction(() => document.getElementById('onglet-profil')?.getAttribute('aria-selected') === 'true');
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('partage reçu sans la situation : « Plafond non transmis », alerte sans onglet', async () => {
+    const d = dossierEssai('d_recu', 'Paul', 'LEGRAND', {
+      journal: journalAnnee().filter((e) => e.sourceKey === 'salaire'),
+      role: 'rh_paie',
+      lectureSeule: true,
+      partageDe: { titulaireLibelle: 'Paul LEGRAND', role: 'rh_paie', perimetre: { statut: false, financier: true }, titreDeclare: false, recuLe: '2026-07-01T08:00:00.000Z' },
+      profil: { regimeSocial: '', caisse: '', cat: '', smc: '' },
+    });
+    const page = await ouvrirAuJour([d]);
+    try {
+      await ouvrirDossier(page, 'Paul LEGRAND');
+      const alerte = page.locator('[data-carte="alertes"] button', { hasText: 'Plafond non transmis' });
+      await alerte.click();
+      expect(await page.locator('#onglet-dashboard').getAttribute('aria-selected')).toBe('true');
+      expect(await page.locator('[data-carte="jauge"]').isVisible()).toBe(true);
+    } finally {
+      await page.context().close();
+    }
+  });
+});
