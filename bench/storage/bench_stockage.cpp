@@ -1,5 +1,6 @@
 // Figures for the storage commands: folder search against find(1) on a generated tree,
-// and whole reads of large generations and documents (speed and peak memory).
+// and whole reads of large generations and documents, by the commands and through the
+// dispatcher (speed and peak memory).
 // Usage: bench_stockage [work folder]   (default: a new folder under /tmp)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,8 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "shell/dispatcher.hpp"
 #include "storage/commandes.hpp"
 #include "storage/interne.hpp"
 
@@ -97,22 +102,55 @@ void fichier_de(const fs::path& p, std::size_t taille) {
     for (std::size_t k = 0; k < taille; k += bloc.size()) f.write(bloc.data(), std::min(bloc.size(), taille - k));
 }
 
-void mesurer_lecture(const char* quoi, std::size_t taille, const std::function<Resultat<Octets>()>& lire) {
+// One whole read: the number of bytes handed back, or nullopt with `erreur` set.
+using Lecture = std::function<std::optional<std::size_t>(std::string& erreur)>;
+
+Lecture commande(const std::function<Resultat<Octets>()>& lire) {
+    return [lire](std::string& erreur) -> std::optional<std::size_t> {
+        auto r = lire();
+        if (!r) {
+            erreur = r.erreur();
+            return std::nullopt;
+        }
+        return r->size();
+    };
+}
+
+// Through the dispatcher, as the page asks: JSON arguments in, the raw reply body out.
+Lecture par_repartiteur(EnvironnementCommandes& env, std::string nom, std::string arguments) {
+    return [&env, nom, arguments](std::string& erreur) -> std::optional<std::size_t> {
+        RequeteCommande q;
+        q.nom = nom;
+        q.corps = arguments;
+        auto rep = command_dispatcher(q, env);
+        if (!rep || !rep->succes || !rep->octets) {
+            erreur = rep ? rep->corps : "commande inconnue";
+            return std::nullopt;
+        }
+        return rep->corps.size();
+    };
+}
+
+void mesurer_lecture(const char* quoi, std::size_t taille, const Lecture& lire) {
     double meilleur = 1e9;
     for (int essai = 0; essai < 3; ++essai) {
+        std::string erreur;
         auto t0 = horloge::now();
-        auto r = lire();
+        auto n = lire(erreur);
         auto t1 = horloge::now();
-        if (!r.ok() || r->size() != taille) {
-            std::printf("%s : échec (%s)\n", quoi, r.ok() ? "taille" : r.erreur().c_str());
+        if (!n || *n != taille) {
+            std::printf("%s : échec (%s)\n", quoi, n ? "taille" : erreur.c_str());
             return;
         }
         meilleur = std::min(meilleur, secondes(t0, t1));
     }
     long base = pic_memoire_enfant_ko([] {});
-    long pic = pic_memoire_enfant_ko([&] { (void)lire(); });
+    long pic = pic_memoire_enfant_ko([&] {
+        std::string e;
+        (void)lire(e);
+    });
     double mio = taille / 1048576.0;
-    std::printf("%-30s %6.0f Mio  %7.1f Mio/s  pic mémoire %6.1f Mio (%.2f x la taille ; processus vide %.1f Mio)\n",
+    std::printf("%-44s %6.0f Mio  %7.1f Mio/s  pic mémoire %6.1f Mio (%.2f x la taille ; processus vide %.1f Mio)\n",
                 quoi, mio, mio / meilleur, pic / 1024.0, (pic * 1024.0) / taille, base / 1024.0);
 }
 
@@ -179,18 +217,28 @@ int main(int argc, char** argv) {
     const std::size_t cinquante = 50u << 20, deux_cents = 200u << 20;
     fichier_de(sauvegardes / "Martin__d1__2025-01-31_18h05m09.zip", cinquante);
     fichier_de(sauvegardes / "Martin__d1__2025-02-01_18h05m09.zip", deux_cents);
-    mesurer_lecture("lire_generation 50 Mio", cinquante, [&] {
-        return lire_generation(sauvegardes.string(), "Martin__d1__2025-01-31_18h05m09.zip");
-    });
-    mesurer_lecture("lire_generation 200 Mio", deux_cents, [&] {
-        return lire_generation(sauvegardes.string(), "Martin__d1__2025-02-01_18h05m09.zip");
-    });
+    const std::string g50 = "Martin__d1__2025-01-31_18h05m09.zip", g200 = "Martin__d1__2025-02-01_18h05m09.zip";
+    mesurer_lecture("lire_generation 50 Mio", cinquante,
+                    commande([&] { return lire_generation(sauvegardes.string(), g50); }));
+    mesurer_lecture("lire_generation 200 Mio", deux_cents,
+                    commande([&] { return lire_generation(sauvegardes.string(), g200); }));
     const fs::path coffre = travail / "maison" / "Documents" / "Oravelis" / "documents" / "Martin__d1";
     fs::create_directories(coffre);
     fichier_de(coffre / "releve.pdf", cinquante);
     mesurer_lecture("lire_document_coffre 50 Mio", cinquante,
-                    [&] { return lire_document_coffre(s, "Martin__d1", "releve.pdf", std::nullopt); });
-    std::printf("\n(Le codage de la réponse et son passage à la page relèvent du répartiteur, mesuré à part.)\n");
+                    commande([&] { return lire_document_coffre(s, "Martin__d1", "releve.pdf", std::nullopt); }));
+
+    // The same reads answered by the dispatcher (bytes sent raw to the page).
+    EnvironnementCommandes env;
+    env.services = &s;
+    const std::string dossier_json = nlohmann::json(sauvegardes.string()).dump();
+    mesurer_lecture("répartiteur lire_generation 50 Mio", cinquante,
+                    par_repartiteur(env, "lire_generation", "{\"dossier\":" + dossier_json + ",\"fichier\":\"" + g50 + "\"}"));
+    mesurer_lecture("répartiteur lire_generation 200 Mio", deux_cents,
+                    par_repartiteur(env, "lire_generation", "{\"dossier\":" + dossier_json + ",\"fichier\":\"" + g200 + "\"}"));
+    mesurer_lecture("répartiteur lire_document_coffre 50 Mio", cinquante,
+                    par_repartiteur(env, "lire_document_coffre", R"({"sousDossier":"Martin__d1","nom":"releve.pdf"})"));
+    std::printf("\n(Objectif : pic mémoire sous 3 x la taille pour une génération de 200 Mio.)\n");
 
     if (argc <= 1) fs::remove_all(travail);
     return 0;
