@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CoquilleFactice, RACINE_DEFAUT } from './coquille-factice';
 import { LIMITE_OCTETS, lireDossierComplet, zipBibliotheque, zipDossierComplet } from './archive';
-import { ecrireZip } from './zip';
+import { ecrireZip, ERREURS_ZIP } from './zip';
+import { zipSync } from 'fflate';
 import {
   exporterDossierComplet,
   exporterTout,
@@ -123,6 +124,38 @@ describe('importerDossierComplet', () => {
     await expect(importerDossierComplet(fichierDe(enc.encode('PK\u0003\u0004 pas vraiment')))).rejects.toThrow('Archive illisible (fin introuvable).');
     const illisible = { size: 10, arrayBuffer: () => Promise.reject(new Error('EIO')) } as unknown as Blob;
     await expect(importerDossierComplet(illisible)).rejects.toThrow('Impossible de lire le fichier.');
+  });
+
+  // Archives this codec cannot take: each refused with its message, before any document
+  // read or write reaches the shell.
+  describe('refused archives store nothing', () => {
+    const bon = () => zipDossierComplet(d1, [{ nom: 'avis.pdf', octets: enc.encode('contenu du document') }], '1');
+    // Offset of the n-th central directory entry of an archive written by the codec.
+    const central = (z: Uint8Array, n: number) => {
+      const v = new DataView(z.buffer, z.byteOffset);
+      let p = v.getUint32(z.length - 22 + 16, true);
+      for (let i = 0; i < n; i++) p += 46 + v.getUint16(p + 28, true);
+      return p;
+    };
+    const modifier = (f: (z: Uint8Array, v: DataView) => void) => () => {
+      const z = bon();
+      f(z, new DataView(z.buffer));
+      return z;
+    };
+    it.each([
+      ['a deflated archive', () => zipSync({ 'vor-dossier.json': enc.encode(JSON.stringify({ dossier: d1 })) }), ERREURS_ZIP.compresse],
+      ['an entry marked deflated', modifier((z, v) => v.setUint16(central(z, 1) + 10, 8, true)), ERREURS_ZIP.compresse],
+      ['a ZIP64 size', modifier((z, v) => v.setUint32(central(z, 1) + 20, 0xffffffff, true)), ERREURS_ZIP.zip64],
+      ['a file cut in the middle', () => bon().subarray(0, 200), ERREURS_ZIP.fin],
+      ['an entry whose bytes run past the end', modifier((z, v) => {
+        v.setUint32(central(z, 1) + 20, z.length, true);
+        v.setUint32(central(z, 1) + 24, z.length, true);
+      }), ERREURS_ZIP.tronquee],
+      ['a document byte changed', modifier((z) => { z[central(z, 0) - 3] ^= 0xff; }), ERREURS_ZIP.crc],
+    ])('%s', async (_n, fabrique, message) => {
+      await expect(importerDossierComplet(fichierDe(fabrique()))).rejects.toThrow(message);
+      expect(coquille.appels).toEqual([]);
+    });
   });
 
   it('library variant fetches its documents from the backup folder and leaves damaged ones out', async () => {
