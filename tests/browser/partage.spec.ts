@@ -119,6 +119,7 @@ describe('partage par rôle', () => {
       await page.getByRole('checkbox', { name: /Vos revenus/ }).check();
       const rh = await generer(page, 'Générer le fichier pour rh / gestionnaire paie');
       expect(rh.nom).toMatch(/^partage-rh_paie-lea-martin_\d{4}-\d{2}-\d{2}_\d{2}h\d{2}m\d{2}\.json$/);
+      expect(rh.contenu.version).toMatch(/^\d+\.\d+\.\d+$/);
       expect(rh.contenu).toMatchObject({ type: 'dossier-partage', role: 'rh_paie', perimetre: { statut: false, financier: true }, titreDeclare: false });
       const drh = rh.contenu.dossier;
       expect(drh.journal.map((e: { id: string }) => e.id)).toEqual(['e-sal']);

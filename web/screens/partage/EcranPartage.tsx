@@ -2,42 +2,20 @@
 // receive, and the shared file built from the filtered copy of the dossier.
 import { useState } from 'react';
 import { useLangue } from '../../i18n';
-import { filtrerPourRole, naturesDuRole, nomAffiche, type Nature } from '../../model';
+import { naturesDuRole, type Nature } from '../../model';
 import { exporterPartage } from '../../formats';
 import type { ContexteOnglet } from '../cadre/ecrans';
 import { ROLES, droitsDuRole, estRole } from './droits';
+import { genererPartage, type Coches, type Ecrire } from './generer';
 import './partage.css';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
-
-type Ecrire = typeof exporterPartage;
-
-/** Builds the filtered copy and has it written; answers the message to show, or null when cancelled. */
-export async function genererPartage(
-  dossier: any,
-  role: string,
-  coches: { statut?: boolean; financier?: boolean },
-  titreDeclare: boolean,
-  ecrire: Ecrire = exporterPartage,
-  t: (cle: string) => string = (c) => c,
-): Promise<string | null> {
-  const perimetre = { statut: coches.statut === true, financier: coches.financier === true };
-  const copie = filtrerPourRole(dossier, role, perimetre);
-  try {
-    const r = await ecrire(copie as never, role, nomAffiche(dossier?.profil), perimetre, role === 'aidant' && titreDeclare === true);
-    if (r.ok) return t('partage.fichierGenere');
-    if ('annule' in r && r.annule) return null;
-    return t('partage.echecEnregistrement');
-  } catch {
-    return t('partage.echecEnregistrement');
-  }
-}
 
 export default function EcranPartage({ ctx, ecrire = exporterPartage }: { ctx: ContexteOnglet; ecrire?: Ecrire }) {
   const { t } = useLangue();
   const roles = ROLES.filter((r) => r.cle !== 'personne');
   const [role, setRole] = useState<string>('aidant');
-  const [coches, setCoches] = useState<{ statut?: boolean; financier?: boolean }>({});
+  const [coches, setCoches] = useState<Coches>({});
   const [titre, setTitre] = useState(false);
   const [message, setMessage] = useState<string | null>(null);
   const [travail, setTravail] = useState(false);
@@ -48,9 +26,9 @@ export default function EcranPartage({ ctx, ecrire = exporterPartage }: { ctx: C
   const generer = async () => {
     setTravail(true);
     setMessage(null);
-    const m = await genererPartage(ctx.dossier, role, coches, titre, ecrire, t);
+    const cle = await genererPartage(ctx.dossier, role, coches, titre, ecrire);
     setTravail(false);
-    if (m) setMessage(m);
+    if (cle) setMessage(t(cle));
   };
 
   return (
