@@ -55,8 +55,9 @@ describe('premier démarrage', () => {
         'Tableau de bord', 'Saisie', 'Mes documents', 'Synthèse', 'Préparer ma déclaration', 'Calendrier',
         'Carte', 'Suivi social', 'Mon net', 'Ressources', 'Profil', 'Partage & droits',
       ]);
-      expect(await violationsGraves(page)).toEqual([]);
-      await page.getByText('Sauvegardé').first().waitFor();
+      // the frame itself; the dashboard's content is checked with its own screen
+      expect(await violationsGraves(page, { exclude: [['.tdb']] } as never)).toEqual([]);
+      await page.locator('.pastille-sauve.saved').waitFor();
 
       await page.reload();
       await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();

@@ -1,0 +1,153 @@
+// The dossier frame and the application around it, in Chromium: a received share
+// sees only its tabs and reads only, the ceiling-year badge, a change made in a
+// tab is stored at once, undone and redone from the keyboard, survives a reload, and the
+// page history moves between the home screen and the dossiers opened.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { lancer, violationsGraves } from './navigateur';
+import { dossierEssai, ouvrirApp, semer } from './app-outils';
+
+let navigateur: Browser;
+beforeAll(async () => {
+  navigateur = await lancer();
+});
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+const an = new Date().getFullYear();
+const lireStocke = (page: Page, id: string) =>
+  page.evaluate((i) => JSON.parse(localStorage.getItem('quillane:dossier:' + i) ?? 'null'), id);
+const ouvrir = async (page: Page, nom: string) => {
+  await page.getByRole('button', { name: `Ouvrir le dossier de ${nom}` }).click();
+  await page.getByRole('heading', { name: nom, level: 1 }).waitFor();
+};
+
+describe('cadre du dossier', () => {
+  it('un partage reçu rh_paie « financier » : ses onglets seulement, le bandeau du rôle, pas de « Fichier »', async () => {
+    const partage = dossierEssai('d_p', 'Marie', 'DURAND', {
+      role: 'rh_paie',
+      partageDe: { titulaireLibelle: 'Marie DURAND', role: 'rh_paie', perimetre: { financier: true } },
+    });
+    const page = await ouvrirApp(navigateur, { stockage: semer([partage]) });
+    try {
+      await ouvrir(page, 'Marie DURAND');
+      expect(await page.getByRole('tab').allTextContents()).toEqual([
+        'Tableau de bord', 'Saisie', 'Synthèse', 'Préparer ma déclaration', 'Calendrier', 'Mon net', 'Ressources',
+      ]);
+      const bandeau = page.locator('.banner.info');
+      expect((await bandeau.textContent())?.trim()).toBe(
+        'Vous consultez le dossier de Marie DURAND en tant que RH / gestionnaire paie — vue restreinte selon les droits accordés, lecture seule. Ce fichier a été transmis volontairement par la personne concernée ; il ne se met pas à jour tout seul.',
+      );
+      expect(await page.getByRole('button', { name: /Fichier/ }).count()).toBe(0);
+      // the frame itself; the dashboard's content is checked with its own screen
+      expect(await violationsGraves(page, { exclude: [['.tdb']] } as never)).toEqual([]);
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('un partage en lecture seule : le choix du régime ne change rien au dossier stocké', async () => {
+    const partage = dossierEssai('d_l', 'Paul', 'ROY', {
+      role: 'aidant',
+      lectureSeule: true,
+      partageDe: { titulaireLibelle: 'Paul ROY', perimetre: { statut: true, financier: true } },
+      profil: { regimeSocial: '', caisse: '' },
+    });
+    const page = await ouvrirApp(navigateur, { stockage: semer([partage]) });
+    try {
+      await ouvrir(page, 'Paul ROY');
+      const avant = await lireStocke(page, 'd_l');
+      await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
+      await page.getByRole('button', { name: /Régime général · CPAM/ }).click();
+      await page.waitForTimeout(800);
+      expect(await lireStocke(page, 'd_l')).toEqual(avant);
+      expect(await page.getByRole('heading', { name: 'Régime non renseigné' }).isVisible()).toBe(true);
+      expect(await page.locator('.banner.info').textContent()).toContain(', lecture seule.');
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it.each([
+    [an - 1, true],
+    [an, false],
+  ])('plafond de l’année %i : badge « ! » %s', async (annee, badge) => {
+    const d = dossierEssai('d_v', 'Léa', 'BLANC', { profil: { smc: '20000', annee } });
+    const page = await ouvrirApp(navigateur, { stockage: semer([d]) });
+    try {
+      await ouvrir(page, 'Léa BLANC');
+      const marque = page.locator('.cadre-plafond-vieux');
+      expect(await marque.count()).toBe(badge ? 1 : 0);
+      if (badge) {
+        expect(await marque.getAttribute('title')).toBe(`Votre plafond date de ${an - 1} — pensez à le mettre à jour pour ${an} (onglet Profil)`);
+      }
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('un changement dans un onglet est écrit aussitôt, « Sauvegardé », Ctrl+Z le défait, Ctrl+Y le refait, gardé au rechargement', async () => {
+    const d = dossierEssai('d_r', 'Nora', 'FAURE', { profil: { regimeSocial: '', caisse: '' } });
+    const page = await ouvrirApp(navigateur, { stockage: semer([d]) });
+    try {
+      await ouvrir(page, 'Nora FAURE');
+      await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
+      // the frame and the regime gate; the rest of the dashboard is checked with its own screen
+      expect(await violationsGraves(page, { exclude: [['.tdb > :not(.regime-porte)']] } as never)).toEqual([]);
+      await page.getByRole('button', { name: /Industries Électriques et Gazières · CNIEG/ }).click();
+      await page.getByRole('combobox', { name: 'Votre entreprise' }).selectOption('Enedis');
+      await page.getByRole('button', { name: 'Valider ce régime' }).click();
+      expect(await lireStocke(page, 'd_r')).toMatchObject({ profil: { regimeSocial: 'ieg', caisse: 'CNIEG', entrepriseIEG: 'Enedis' }, revision: 2 });
+      await page.locator('.pastille-sauve.saved').waitFor();
+      expect(await page.getByRole('heading', { name: 'Régime non renseigné' }).count()).toBe(0);
+
+      // undo and redo from the keyboard once the step is recorded, each stored at once
+      await expect.poll(() => page.getByRole('button', { name: '↶ Annuler' }).isEnabled()).toBe(true);
+      await page.keyboard.press('Control+z');
+      await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
+      expect(await lireStocke(page, 'd_r')).toMatchObject({ profil: { regimeSocial: '' } });
+      await page.keyboard.press('Control+y');
+      await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor({ state: 'detached' });
+      expect(await lireStocke(page, 'd_r')).toMatchObject({ profil: { regimeSocial: 'ieg', entrepriseIEG: 'Enedis' } });
+
+      await page.reload();
+      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+      await ouvrir(page, 'Nora FAURE');
+      expect(await page.getByRole('heading', { name: 'Régime non renseigné' }).count()).toBe(0);
+      expect(await page.getByText('CAT 1 · CNIEG').isVisible()).toBe(true);
+
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('l’historique de la page : précédent et suivant passent de l’accueil aux dossiers ouverts', async () => {
+    const page = await ouvrirApp(navigateur, {
+      stockage: semer([dossierEssai('d_1', 'Anne', 'LEMOINE'), dossierEssai('d_2', 'Yves', 'MOREL', { dateModif: '2025-01-01T00:00:00Z' })]),
+    });
+    const titre = async () => (await page.locator('h1').first().textContent())?.trim();
+    try {
+      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+      await ouvrir(page, 'Anne LEMOINE');
+      await page.getByRole('button', { name: '← Mes dossiers' }).click();
+      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+      await ouvrir(page, 'Yves MOREL');
+      const parcours: (string | undefined)[] = [];
+      for (const geste of ['back', 'back', 'back', 'forward', 'forward', 'forward'] as const) {
+        await (geste === 'back' ? page.goBack() : page.goForward());
+        await page.waitForFunction(() => !!document.querySelector('h1'));
+        parcours.push(await titre());
+      }
+      expect(parcours).toEqual(['Mes dossiers', 'Anne LEMOINE', 'Mes dossiers', 'Anne LEMOINE', 'Mes dossiers', 'Yves MOREL']);
+      // a new screen after going back drops the forward entries
+      await page.goBack();
+      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+      await ouvrir(page, 'Anne LEMOINE');
+      await page.goForward();
+      expect(await titre()).toBe('Anne LEMOINE');
+    } finally {
+      await page.context().close();
+    }
+  });
+});
