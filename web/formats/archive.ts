@@ -43,14 +43,13 @@ export interface Manifeste {
 
 const encodeur = new TextEncoder();
 
+/** The first members of the archive manifest and of the portfolio: the format, its schema, the version and the time of writing. */
+export function enteteFichier<T extends string>(type: T, version?: string) {
+  return { app: 'quillane', type, schema: `quillane/${type}` as const, version: version ?? '', date: new Date().toISOString() };
+}
+
 export function enteteManifeste(version?: string): Pick<Manifeste, 'app' | 'type' | 'schema' | 'version' | 'date'> {
-  return {
-    app: 'quillane',
-    type: 'dossier-complet',
-    schema: 'quillane/dossier-complet',
-    version: version ?? '',
-    date: new Date().toISOString(),
-  };
+  return enteteFichier('dossier-complet', version);
 }
 
 /** Name of a document inside an archive: no separators, no "..", at most 180 characters. */

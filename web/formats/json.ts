@@ -2,7 +2,7 @@
 // portfolio (every dossier, no documents), the single dossier and the shared
 // dossier filtered for one recipient's role.
 
-import { horodatage } from './archive';
+import { enteteFichier, horodatage } from './archive';
 import {
   afficherBoite,
   choisirEnregistrement,
@@ -28,11 +28,7 @@ const json = (v: unknown) => JSON.stringify(v, null, 2);
 export function construirePortefeuille(dossiers: readonly Dossier[], version?: string) {
   const reels = (dossiers ?? []).filter((d) => d && !d.demo);
   return {
-    app: 'quillane',
-    type: 'portefeuille',
-    schema: 'quillane/portefeuille',
-    version: version ?? '',
-    date: new Date().toISOString(),
+    ...enteteFichier('portefeuille', version),
     nbDossiers: reels.length,
     index: reels.map((d) => ({ id: texte(d.id), nom: texte(d.profil?.nom), prenom: texte(d.profil?.prenom) })),
     dossiers: reels,

@@ -79,6 +79,24 @@ const ATTRIBUTS_EXTERNES = 0o100644 << 16;
 const encodeur = new TextEncoder();
 const decodeur = new TextDecoder('utf-8');
 
+/**
+ * The run of fields that the local header (from its offset 4) and the central
+ * entry (from its offset 6) share: version needed, flags, method, time, date,
+ * CRC-32, the two sizes, the name length and an empty extra field.
+ */
+function champsCommuns(vue: DataView, p: number, crc: number, taille: number, longueurNom: number): void {
+  vue.setUint16(p, 20, true);
+  vue.setUint16(p + 2, FLAG_UTF8, true);
+  vue.setUint16(p + 4, 0, true);
+  vue.setUint16(p + 6, 0, true);
+  vue.setUint16(p + 8, DATE_1980, true);
+  vue.setUint32(p + 10, crc, true);
+  vue.setUint32(p + 14, taille, true);
+  vue.setUint32(p + 18, taille, true);
+  vue.setUint16(p + 22, longueurNom, true);
+  vue.setUint16(p + 24, 0, true);
+}
+
 /** Builds the archive: local headers with their data, the central directory, the end record. */
 export function ecrireZip(entrees: readonly EntreeZip[]): Uint8Array {
   const noms = entrees.map((e) => encodeur.encode(e.nom));
@@ -96,16 +114,7 @@ export function ecrireZip(entrees: readonly EntreeZip[]): Uint8Array {
   entrees.forEach((e, i) => {
     decalages.push(p);
     vue.setUint32(p, SIG_LOCAL, true);
-    vue.setUint16(p + 4, 20, true);
-    vue.setUint16(p + 6, FLAG_UTF8, true);
-    vue.setUint16(p + 8, 0, true);
-    vue.setUint16(p + 10, 0, true);
-    vue.setUint16(p + 12, DATE_1980, true);
-    vue.setUint32(p + 14, crcs[i], true);
-    vue.setUint32(p + 18, e.octets.length, true);
-    vue.setUint32(p + 22, e.octets.length, true);
-    vue.setUint16(p + 26, noms[i].length, true);
-    vue.setUint16(p + 28, 0, true);
+    champsCommuns(vue, p + 4, crcs[i], e.octets.length, noms[i].length);
     sortie.set(noms[i], p + 30);
     p += 30 + noms[i].length;
     sortie.set(e.octets, p);
@@ -115,16 +124,8 @@ export function ecrireZip(entrees: readonly EntreeZip[]): Uint8Array {
   entrees.forEach((e, i) => {
     vue.setUint32(p, SIG_CENTRAL, true);
     vue.setUint16(p + 4, FAIT_PAR, true);
-    vue.setUint16(p + 6, 20, true);
-    vue.setUint16(p + 8, FLAG_UTF8, true);
-    vue.setUint16(p + 10, 0, true);
-    vue.setUint16(p + 12, 0, true);
-    vue.setUint16(p + 14, DATE_1980, true);
-    vue.setUint32(p + 16, crcs[i], true);
-    vue.setUint32(p + 20, e.octets.length, true);
-    vue.setUint32(p + 24, e.octets.length, true);
-    vue.setUint16(p + 28, noms[i].length, true);
-    // extra, comment, disk and internal attributes: zero
+    champsCommuns(vue, p + 6, crcs[i], e.octets.length, noms[i].length);
+    // comment, disk and internal attributes: zero
     vue.setUint32(p + 38, ATTRIBUTS_EXTERNES >>> 0, true);
     vue.setUint32(p + 42, decalages[i], true);
     sortie.set(noms[i], p + 46);
