@@ -560,6 +560,19 @@ describe('property: the yearly total is the sum of the counted entries', () => {
         expect(b.totalPoche).toBe(sommesAnnee(duMois, p, JUIN_2026).droite);
         const parSource = Object.values(b.parSource).reduce((s, l) => s + Math.round(l.compte * 100), 0);
         expect(parSource).toBe(attenduC);
+
+        // The current year's status and the rolling window add up the same counted entries.
+        const cents = (x: (typeof journal)[number]) => Math.round(compterEcriture(x, p, JUIN_2026).comptePourCPAM * 100);
+        const valides = journal.filter((x) => x.mois >= 0 && x.mois <= 11);
+        const an2026 = valides.filter((x) => (x.annee ?? 2026) === 2026);
+        const s = statutDossier(journal, p, JUIN_2026);
+        expect(Math.round(s.totalCompte * 100)).toBe(an2026.reduce((t, x) => t + cents(x), 0));
+        expect(s.moisRemplis).toBe(new Set(an2026.map((x) => x.mois)).size);
+        const fenetre = valides.filter((x) => {
+          const idx = (x.annee ?? 2026) * 12 + x.mois;
+          return idx >= 2025 * 12 + 6 && idx <= 2026 * 12 + 5;
+        });
+        expect(Math.round(bilanGlissant(journal, p, JUIN_2026).total * 100)).toBe(fenetre.reduce((t, x) => t + cents(x), 0));
       }),
       { numRuns: 300 },
     );

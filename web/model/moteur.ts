@@ -914,6 +914,22 @@ interface Analyse {
   idx: Float64Array;
   c: Float64Array;
   poche: Float64Array;
+  /**
+   * Sums by month of the entries whose month lies in the context's month table
+   * (from `ctx.base`, `ETENDUE` months): months `lo` to `lo + nMois - 1`, counted
+   * cents, pocket cents and number of entries. Entries of other months are only
+   * in the per-entry arrays.
+   */
+  lo: number;
+  nMois: number;
+  compteMois: Float64Array;
+  pocheMois: Float64Array;
+  nbMois: Float64Array;
+}
+
+/** The month range `debut`..`fin` is covered by the sums by month of the analysis. */
+function dansTable(ctx: Contexte, debut: number, fin: number): boolean {
+  return debut >= ctx.base && fin < ctx.base + ETENDUE;
 }
 
 interface Memo {
@@ -942,10 +958,25 @@ function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte)
   const m = memo.get(j);
   if (m && m.ctx === ctx && memesEntrees(m.refs, j)) return m.analyse;
   const n = j.length;
-  const tampon = new Float64Array(3 * n);
-  const a: Analyse = { n, idx: tampon.subarray(0, n), c: tampon.subarray(n, 2 * n), poche: tampon.subarray(2 * n) };
+  const vide = new Float64Array(0);
+  const a: Analyse = {
+    n,
+    idx: new Float64Array(n),
+    c: new Float64Array(n),
+    poche: new Float64Array(n),
+    lo: 0,
+    nMois: 0,
+    compteMois: vide,
+    pocheMois: vide,
+    nbMois: vide,
+  };
   let dernierIdx = -1;
   let dernierHors = false;
+  // Range of the months met that lie in the month table.
+  const bas = ctx.base;
+  const haut = ctx.base + ETENDUE - 1;
+  let lo = Infinity;
+  let hi = -Infinity;
   for (let i = 0; i < n; i++) {
     const e = j[i] as Objet;
     if (typeof e !== 'object' || e === null || Array.isArray(e)) {
@@ -960,14 +991,46 @@ function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte)
       idx = y * 12 + mo;
     } else idx = indexEcriture(e, ctx.anneeCourante);
     a.idx[i] = idx === null ? -1 : idx;
-    a.poche[i] = centimesPoche(e);
+    // The gross amount is read once, for the pocket and for the count.
+    const brut = e.montantBrut !== undefined ? e.montantBrut : e.montant;
+    const brutC = typeof brut === 'number' ? (Number.isFinite(brut) ? versCentimes(brut) : 0) : centimesDe(brut);
+    const net = e.montantNet;
+    a.poche[i] =
+      typeof net === 'number' && net > 0 && net < Infinity ? versCentimes(net) : net === undefined && e.net === undefined ? brutC : centimesPoche(e);
     if (idx === null) continue;
+    if (idx >= bas && idx <= haut) {
+      if (idx < lo) lo = idx;
+      if (idx > hi) hi = idx;
+    }
     // Entries come grouped by month: the last month's state is looked up once.
     if (idx !== dernierIdx) {
       dernierIdx = idx;
       dernierHors = estHors(ctx, idx);
     }
-    if (!dernierHors) a.c[i] = centimesComptes(e, ctx) ?? 0;
+    if (dernierHors) continue;
+    const cle = typeof e.sourceKey === 'string' ? e.sourceKey : '';
+    if (e.reclame === true || !compteParRegles(cle, e as Sous, ctx.ieg)) continue;
+    a.c[i] = cle === 'activite' ? centimesActivite(brutC, regimeActiviteDe(e, ctx), ctx.majoration) : brutC;
+  }
+  // Sums by month over the month table.
+  if (hi >= lo) {
+    const nMois = hi - lo + 1;
+    const compteMois = new Float64Array(nMois);
+    const pocheMois = new Float64Array(nMois);
+    const nbMois = new Float64Array(nMois);
+    const { idx: ix, c, poche } = a;
+    for (let i = 0; i < n; i++) {
+      const k = ix[i] - lo;
+      if (k < 0 || k >= nMois) continue;
+      compteMois[k] += c[i];
+      pocheMois[k] += poche[i];
+      nbMois[k]++;
+    }
+    a.lo = lo;
+    a.nMois = nMois;
+    a.compteMois = compteMois;
+    a.pocheMois = pocheMois;
+    a.nbMois = nbMois;
   }
   memo.set(j, { ctx, refs: j.slice(), analyse: a });
   return a;
@@ -997,7 +1060,17 @@ function bilanAnnuelCtx(
   const parSource: Record<string, LigneSource> = {};
   const j = Array.isArray(journal) ? journal : [];
   const an = analyse ?? analyser(j, ctx);
-  for (let k = 0; k < an.n; k++) {
+  // Without the lines by source, the sums by month are enough when they cover the year.
+  const parMois = !avecSources && dansTable(ctx, debut, debut + 11);
+  if (parMois) {
+    for (let i = 0; i < 12; i++) {
+      const k = debut + i - an.lo;
+      if (k < 0 || k >= an.nMois) continue;
+      m.compteC[i] += an.compteMois[k];
+      m.pocheC[i] += an.pocheMois[k];
+    }
+  }
+  for (let k = parMois ? an.n : 0; k < an.n; k++) {
     const idx = an.idx[k];
     if (idx < debut || idx >= debut + 12) continue;
     const c = an.c[k];
@@ -1006,12 +1079,19 @@ function bilanAnnuelCtx(
     m.pocheC[idx - debut] += poche;
     if (!avecSources) continue;
     const e = j[k] as Objet;
-    const res = libelleEcriture(e);
-    const activite = e.sourceKey === 'activite' && typeof e.activite === 'string' ? e.activite : '';
+    const sk = e.sourceKey;
+    const activite = sk === 'activite' && typeof e.activite === 'string' ? e.activite : '';
     const cle =
-      e.sourceKey === CLE_AUTRE ? 'autre:' + res.label : String(e.sourceKey ?? '') + (activite ? '|' + activite : '');
+      sk === CLE_AUTRE
+        ? 'autre:' + libelleEcriture(e).label
+        : activite
+          ? 'activite|' + activite
+          : typeof sk === 'string'
+            ? sk
+            : String(sk ?? '');
     let ligne = parSource[cle];
     if (!ligne) {
+      const res = libelleEcriture(e);
       ligne = parSource[cle] = {
         icon: res.icon,
         label: res.label,
@@ -1066,12 +1146,15 @@ export function bilanGlissant(
   const bas = finIdx - 600;
   const haut = finIdx + 120;
 
+  // The months from `bas` to `haut` all lie in the month table, so the sums by
+  // month of the analysis hold every entry of them.
   const an = analyser(journal, ctx);
+  const de = Math.max(bas, an.lo);
+  const a = Math.min(haut, an.lo + an.nMois - 1);
   let premier = debutIdx;
   let dernier = finIdx;
-  for (let k = 0; k < an.n; k++) {
-    const idx = an.idx[k];
-    if (idx < bas || idx > haut) continue;
+  for (let idx = de; idx <= a; idx++) {
+    if (an.nbMois[idx - an.lo] === 0) continue;
     if (idx < premier) premier = idx;
     if (idx > dernier) dernier = idx;
   }
@@ -1079,11 +1162,9 @@ export function bilanGlissant(
   const origine = premier - 11;
   const n = dernier - origine + 1;
   const m = tableMois(ctx, origine, n);
-  for (let k = 0; k < an.n; k++) {
-    const idx = an.idx[k];
-    if (idx < bas || idx > haut) continue;
-    m.compteC[idx - origine] += an.c[k];
-    m.pocheC[idx - origine] += an.poche[k];
+  for (let idx = Math.max(de, origine); idx <= a; idx++) {
+    m.compteC[idx - origine] += an.compteMois[idx - an.lo];
+    m.pocheC[idx - origine] += an.pocheMois[idx - an.lo];
   }
 
   const w = debutIdx - origine;
@@ -1137,14 +1218,21 @@ export function statutDossier(
   const annee = ctx.anneeCourante;
   const an = analyser(journal, ctx);
   const b = bilanAnnuelCtx(journal, ctx, annee, false, an);
-  let masque = 0;
   const debutAn = annee * 12;
-  for (let k = 0; k < an.n; k++) {
-    const i = an.idx[k] - debutAn;
-    if (i >= 0 && i < 12) masque |= 1 << i;
-  }
   let moisRemplis = 0;
-  for (let i = 0; i < 12; i++) if (masque & (1 << i)) moisRemplis++;
+  if (dansTable(ctx, debutAn, debutAn + 11)) {
+    for (let i = 0; i < 12; i++) {
+      const k = debutAn + i - an.lo;
+      if (k >= 0 && k < an.nMois && an.nbMois[k] > 0) moisRemplis++;
+    }
+  } else {
+    let masque = 0;
+    for (let k = 0; k < an.n; k++) {
+      const i = an.idx[k] - debutAn;
+      if (i >= 0 && i < 12) masque |= 1 << i;
+    }
+    for (let i = 0; i < 12; i++) if (masque & (1 << i)) moisRemplis++;
+  }
   const totalC = versCentimes(b.totalCompte);
   const seuilC = versCentimes(b.seuil);
   const projeteC = moisRemplis >= 1 && moisRemplis <= 11 ? Math.round((totalC * 12) / moisRemplis) : totalC;
