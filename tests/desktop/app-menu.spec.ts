@@ -1,0 +1,181 @@
+// The native menu acting on the interface in the real window: "Annuler" and
+// "Rétablir" of the Édition menu step the open dossier's history (and do nothing
+// on the home screen, where they are disabled), "Quitter" right after a change to
+// a dossier already stored keeps the change, and the quit flow's "Configurer
+// maintenant" with the folder picker closed backs nothing up and closes.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { afterEach, describe, expect, it } from 'vitest';
+import { attendre, isoler, jusqua, ouvrirSession, type Isolement, type SessionBureau } from './webdriver';
+
+function xdotool(...args: string[]): string {
+  try {
+    return execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
+  } catch {
+    return '';
+  }
+}
+
+/** Presses `touche` in the shell's window titled `titre` until that window is gone. */
+async function repondre(titre: string, touche: string) {
+  const fen = await jusqua(
+    () => xdotool('search', '--onlyvisible', '--name', '.').split('\n').find((w) => w && xdotool('getwindowname', w) === titre) ?? false,
+    15_000,
+    200,
+  );
+  await jusqua(
+    async () => {
+      xdotool('windowfocus', '--sync', String(fen));
+      xdotool('key', '--window', String(fen), touche);
+      await attendre(300);
+      return !xdotool('search', '--onlyvisible', '--name', '.').split('\n').includes(String(fen));
+    },
+    15_000,
+    200,
+  );
+}
+
+async function finie(s: SessionBureau): Promise<void> {
+  await jusqua(
+    async () => {
+      try {
+        await s.executer('return 1');
+        return false;
+      } catch {
+        return true;
+      }
+    },
+    20_000,
+    200,
+  );
+}
+
+const DOSSIER = {
+  id: 'd_m',
+  libelle: 'Nora FAURE',
+  schema: 5,
+  dateModif: '2026-01-01T10:00:00.000Z',
+  revision: 1,
+  profil: { prenom: 'Nora', nom: 'FAURE', regimeSocial: '', caisse: '', cat: 'CAT 1' },
+  journal: [],
+  coffre: [],
+};
+
+const AIDES = `
+  window.__cliquer = (debut) => {
+    const b = [...document.querySelectorAll('button')].find((x) => x.textContent.trim().startsWith(debut) || x.getAttribute('aria-label') === debut);
+    if (!b) throw new Error('bouton absent : ' + debut);
+    b.click();
+  };
+  window.__stocke = () => JSON.parse(localStorage.getItem('quillane:dossier:d_m') ?? 'null');`;
+
+describe('menu natif et interface', () => {
+  const ouvertes: SessionBureau[] = [];
+  const isolements: Isolement[] = [];
+  afterEach(async () => {
+    for (const s of ouvertes.splice(0)) await s.fermer();
+    for (const i of isolements.splice(0)) i.nettoyer();
+  });
+
+  async function session(iso: Isolement): Promise<SessionBureau> {
+    const s = await ouvrirSession({ isolement: iso });
+    ouvertes.push(s);
+    await jusqua(() => s.executer<boolean>('return !!document.querySelector("main")'));
+    await s.executer(AIDES);
+    return s;
+  }
+  const choisir = (s: SessionBureau, libelle: string) => s.invoke('__automatisation:choisir', { libelle });
+  const menuEdition = async (s: SessionBureau) =>
+    (await s.invoke<{ id: string; actif: boolean }[]>('__automatisation:menu')).filter((e) => e.id.startsWith('edition-')).map((e) => e.actif);
+
+  /** A fresh home with one stored dossier that has no regime yet, opened in the frame. */
+  async function ouvrirDossierSeme(iso: Isolement): Promise<SessionBureau> {
+    const s = await session(iso);
+    await s.executer(
+      `localStorage.setItem('ql_avertissement_v1', '1');
+       localStorage.setItem('quillane:dossier:d_m', arguments[0]);
+       localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: ['d_m'], actifId: 'd_m' }));`,
+      [JSON.stringify(DOSSIER)],
+    );
+    await choisir(s, 'Recharger la page').catch(() => {});
+    await jusqua(() => s.executer<boolean>('return !!document.querySelector(\'[aria-label="Ouvrir le dossier de Nora FAURE"]\')'));
+    await s.executer(AIDES);
+    await jusqua(async () => (await menuEdition(s)).every((x) => !x));
+    await s.executer(`__cliquer('Ouvrir le dossier de Nora FAURE')`);
+    await jusqua(() => s.executer<boolean>('return !!document.querySelector(".regime-porte")'));
+    await jusqua(async () => (await menuEdition(s)).every((x) => x));
+    return s;
+  }
+
+  it('« Annuler » et « Rétablir » du menu parcourent l’historique du dossier ouvert ; à l’accueil ils ne font rien', async () => {
+    const iso = isoler();
+    isolements.push(iso);
+    const s = await ouvrirDossierSeme(iso);
+    await s.executer(`__cliquer('Régime général · CPAM')`);
+    await jusqua(() => s.executer<boolean>(`return __stocke().profil.regimeSocial === 'regime-general'`));
+    // the step is recorded after 600 ms of quiet: the top bar's undo button says so
+    await jusqua(() => s.executer<boolean>(`return ![...document.querySelectorAll('button')].find((b) => b.textContent.trim() === '↶ Annuler').disabled`));
+
+    await choisir(s, 'Annuler');
+    await jusqua(() => s.executer<boolean>(`return __stocke().profil.regimeSocial === '' && !!document.querySelector('.regime-porte')`));
+    await choisir(s, 'Rétablir');
+    await jusqua(() => s.executer<boolean>(`return __stocke().profil.regimeSocial === 'regime-general' && !document.querySelector('.regime-porte')`));
+
+    await s.executer(`__cliquer('← Mes dossiers')`);
+    await jusqua(async () => (await menuEdition(s)).every((x) => !x));
+    await choisir(s, 'Annuler');
+    await attendre(500);
+    expect(await s.executer<string>(`return __stocke().profil.regimeSocial`)).toBe('regime-general');
+  });
+
+  it('« Quitter » juste après un changement d’un dossier déjà stocké : le changement est là au redémarrage', async () => {
+    const iso = isoler();
+    isolements.push(iso);
+    const s1 = await ouvrirDossierSeme(iso);
+    // the change and the menu's quit in the same page turn
+    await s1
+      .executer(`__cliquer('Régime général · CPAM');
+        window.__ORAVELIS_IPC__.invoke('__automatisation:choisir', { libelle: 'Quitter' });
+        return null;`)
+      .catch(() => {});
+    await finie(s1);
+    await s1.fermer();
+    await attendre(200);
+
+    const s2 = await session(iso);
+    await jusqua(() => s2.executer<boolean>('return !!document.querySelector(\'[aria-label="Ouvrir le dossier de Nora FAURE"]\')'));
+    expect(await s2.executer(`return __stocke().profil.regimeSocial`)).toBe('regime-general');
+    expect(await s2.executer(`return __stocke().revision`)).toBe(2);
+  });
+
+  it('fermeture sans dossier de sauvegarde, « Configurer maintenant » puis le choix du dossier fermé : rien n’est sauvegardé, la fenêtre se ferme', async () => {
+    const iso = isoler();
+    isolements.push(iso);
+    const s1 = await ouvrirDossierSeme(iso);
+    await s1.executer(`__cliquer('Régime général · CPAM')`);
+    await jusqua(() => s1.executer<boolean>(`return __stocke().profil.regimeSocial === 'regime-general'`));
+    await s1.invoke('__automatisation:fermer');
+    await repondre('Quitter Oravelis', 'Return');
+    await repondre('Choisir mon dossier de sauvegarde', 'Escape');
+    await finie(s1);
+    await s1.fermer();
+
+    // nothing was written anywhere under the isolated home but the application's own data
+    const zips: string[] = [];
+    const parcourir = (d: string) => {
+      for (const e of fs.readdirSync(d, { withFileTypes: true })) {
+        const p = path.join(d, e.name);
+        if (e.isDirectory()) parcourir(p);
+        else if (e.name.endsWith('.zip')) zips.push(p);
+      }
+    };
+    parcourir(iso.racine);
+    expect(zips).toEqual([]);
+
+    const s2 = await session(iso);
+    await jusqua(() => s2.executer<boolean>('return !!document.querySelector(\'[aria-label="Ouvrir le dossier de Nora FAURE"]\')'));
+    expect(await s2.executer(`return __stocke().profil.regimeSocial`)).toBe('regime-general');
+    expect(await s2.executer(`return localStorage.getItem('quillane:dossier-sauvegarde')`)).toBeNull();
+  });
+});
