@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { zipSync } from 'fflate';
+import fc from 'fast-check';
 import { crc32, ecrireZip, lireZip, ERREURS_ZIP } from './zip';
 
 const enc = new TextEncoder();
@@ -186,6 +187,30 @@ describe('lireZip refusals', () => {
 
   it('accepts the well-formed hand-made archive', () => {
     expect(lireZip(bon).map((e) => e.nom)).toEqual(['a', 'b']);
+  });
+
+  it('answers a damaged archive with one of its own messages, whatever the damage', () => {
+    const base = ecrireZip([
+      { nom: 'vor-dossier.json', octets: enc.encode('{"dossier":{}}') },
+      { nom: 'documents/a.pdf', octets: new Uint8Array(50).fill(7) },
+      { nom: 'documents/b', octets: new Uint8Array(3) },
+    ]);
+    const messages = new Set<string>(Object.values(ERREURS_ZIP));
+    // Byte changes anywhere, more often in the directory and end record, and cuts.
+    const position = fc.oneof(fc.nat(base.length - 1), fc.integer({ min: base.length - 180, max: base.length - 1 }));
+    const valeur = fc.oneof(fc.nat(255), fc.constantFrom(0, 0xff, 0x50, 0x4b));
+    fc.assert(
+      fc.property(fc.array(fc.tuple(position, valeur), { maxLength: 6 }), fc.integer({ min: 1, max: base.length }), (changements, longueur) => {
+        const z = base.slice(0, longueur);
+        for (const [i, v] of changements) if (i < z.length) z[i] = v;
+        try {
+          lireZip(z);
+        } catch (e) {
+          expect(messages).toContain((e as Error).message);
+        }
+      }),
+      { numRuns: 5000, seed: 2026 },
+    );
   });
 
   it('refuses a real deflated archive', () => {
