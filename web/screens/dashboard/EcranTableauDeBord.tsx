@@ -173,7 +173,7 @@ export default function EcranTableauDeBord({ ctx }: { ctx: ContexteOnglet }) {
             <div className="tdb-bascule" role="group" aria-label={tr('dash2.ariaJaugePeriode')}>
               <span className={'tdb-pouce' + (periode === 'glissant' ? ' droite' : '')} aria-hidden="true" />
               {(['annuel', 'glissant'] as const).map((p) => (
-                <button key={p} type="button" aria-pressed={periode === p} className={periode === p ? 'on' : ''} onClick={() => setPeriode(p)}>
+                <button key={p} type="button" data-periode={p} aria-pressed={periode === p} className={periode === p ? 'on' : ''} onClick={() => setPeriode(p)}>
                   {p === 'annuel' ? t('dash.annee') : t('dash.m12')}
                 </button>
               ))}
