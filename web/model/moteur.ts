@@ -815,7 +815,8 @@ function pourcentage(cumulC: number, seuilC: number): number {
 }
 
 /** Judges consecutive months (absolute indexes `debut`..) against their ceilings. */
-function evaluer(debut: number, compteC: ArrayLike<number>, plafondC: ArrayLike<number>, hors: boolean[]): Evaluation {
+/** `hors`: per month, 2 outside invalidity, 1 inside. */
+function evaluer(debut: number, compteC: ArrayLike<number>, plafondC: ArrayLike<number>, hors: ArrayLike<number>): Evaluation {
   const n = compteC.length;
   let totalC = 0;
   for (let i = 0; i < n; i++) totalC += compteC[i];
@@ -847,7 +848,7 @@ function evaluer(debut: number, compteC: ArrayLike<number>, plafondC: ArrayLike<
     const pl = Math.round((plafondC[r.a] * mois) / 12);
     let cumul = 0;
     for (let i = r.a; i <= r.b; i++) cumul += compteC[i];
-    const estHors = hors[r.a];
+    const estHors = hors[r.a] === 2;
     const statut: Statut = estHors ? 'ok' : statutCentimes(cumul, pl);
     const pct = pourcentage(cumul, pl);
     const sp: SousPeriode = {
@@ -889,18 +890,36 @@ interface Mois {
   compteC: Float64Array;
   pocheC: Float64Array;
   plafondC: Float64Array;
-  hors: boolean[];
+  /** 2 outside invalidity, 1 inside. */
+  hors: Int8Array;
 }
 
+/**
+ * The months `debut`.. with empty sums. Within the context's month table the
+ * ceilings and states are views on the context's own tables (read only).
+ */
 function tableMois(ctx: Contexte, debut: number, n: number): Mois {
+  const i0 = debut - ctx.base;
+  if (i0 >= 0 && i0 + n <= ETENDUE) {
+    for (let i = 0; i < n; i++) {
+      if (ctx.plafondTab[i0 + i] < 0) plafondAu(ctx, debut + i);
+      if (ctx.horsTab[i0 + i] === 0) estHors(ctx, debut + i);
+    }
+    return {
+      compteC: new Float64Array(n),
+      pocheC: new Float64Array(n),
+      plafondC: ctx.plafondTab.subarray(i0, i0 + n),
+      hors: ctx.horsTab.subarray(i0, i0 + n),
+    };
+  }
   const m: Mois = {
     compteC: new Float64Array(n),
     pocheC: new Float64Array(n),
     plafondC: new Float64Array(n),
-    hors: new Array<boolean>(n),
+    hors: new Int8Array(n),
   };
   for (let i = 0; i < n; i++) {
-    m.hors[i] = estHors(ctx, debut + i);
+    m.hors[i] = estHors(ctx, debut + i) ? 2 : 1;
     m.plafondC[i] = plafondAu(ctx, debut + i);
   }
   return m;
@@ -1168,7 +1187,7 @@ export function bilanGlissant(
   }
 
   const w = debutIdx - origine;
-  const ev = evaluer(debutIdx, m.compteC.slice(w, w + 12), m.plafondC.slice(w, w + 12), m.hors.slice(w, w + 12));
+  const ev = evaluer(debutIdx, m.compteC.subarray(w, w + 12), m.plafondC.subarray(w, w + 12), m.hors.subarray(w, w + 12));
   let pocheC = 0;
   for (let i = w; i < w + 12; i++) pocheC += m.pocheC[i];
 
