@@ -321,3 +321,116 @@ describe('tableau de bord : dépassement, dossier vide, partage reçu', () => {
     }
   });
 });
+
+describe('tableau de bord : rappels et cartes sous condition', () => {
+  const texteCarte = async (page: Page, carte: string) => espaces(await page.locator(`[data-carte="${carte}"]`).textContent());
+  const base = { journal: journalAnnee() };
+
+  it('régime IEG : année d’abord, textes CNIEG, retenue sans paragraphe de durée, note sur les 12 mois', async () => {
+    const d = dossierEssai('d_ieg', 'Hugo', 'FAURE', { ...base, profil: { regimeSocial: 'ieg', caisse: 'CNIEG', smc: '12000', annee: 2026, pensionMensuelle: '3000' } });
+    const page = await ouvrirAuJour([d]);
+    try {
+      await ouvrirDossier(page, 'Hugo FAURE');
+      expect(await page.getByRole('button', { name: 'Année' }).getAttribute('aria-pressed')).toBe('true');
+      expect(await page.getByRole('group', { name: 'Période de la jauge : année ou 12 derniers mois' }).count()).toBe(1);
+      expect(espaces(await page.locator('#tdb-titre-jauge').textContent())).toBe('Plafond de cumul — 100 % du dernier salaire');
+      expect((await chiffres(page)).sousTitre).toBe('Année 2026 · revenus comptés par la CNIEG');
+      // 600 over the year, cut in full: 50 € a month; no paragraph on the reduction's duration.
+      expect(await texteCarte(page, 'depassement')).toBe(
+        espaces(
+          "Vos revenus comptés dépassent le plafond d'environ 600 € sur l'année. La CNIEG réduit alors la pension à due concurrence de l'excédent, soit environ 50,00 € par mois. Ce qui a déjà été versé en trop peut être réclamé (« trop-perçu »). Le mieux est de déclarer ces revenus à la CNIEG. Estimation indicative — la décision de la CNIEG fait foi.",
+        ),
+      );
+      expect(await page.locator('.tdb-note-ieg').count()).toBe(0);
+      await periode(page, '12 mois');
+      expect((await chiffres(page)).sousTitre).toBe('12 derniers mois · lecture indicative — le contrôle CNIEG est annuel');
+      expect(await page.locator('.tdb-note-ieg').textContent()).toMatch(/^ℹ️ /);
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it.each([
+    [
+      'revalorisation due, estimation au coefficient de l’année',
+      { smc: '24000', smcEffet: '2025-04' },
+      'revalo',
+      "Depuis le 1ᵉʳ avril 2026, votre caisse a normalement revalorisé vos montants. Demandez les nouvelles valeurs à votre caisse (votre espace retraite et invalidité en ligne), puis mettez votre dossier à jour. Estimation : 24 192 € (ancienne valeur × 1,008) — à confirmer avec le chiffre officiel.Mettre à jour mon plafond",
+    ],
+    [
+      'revalorisation proche, date manuelle au jour borné',
+      { smc: '24000', smcEffet: '2025-08', revaloMode: 'manuel', revaloMois: 8, revaloJour: 45 },
+      'revalo',
+      "Votre caisse revalorise normalement vos montants le 31/08. Rien à faire d'ici là : à cette date, ce tableau vous guidera pour récupérer les nouveaux montants.Voir mon profil",
+    ],
+    [
+      'plafond d’une année passée',
+      { smc: '24000', annee: 2025 },
+      'perime',
+      "Votre plafond date de 2025. Pensez à saisir votre plafond 2026 dans l'onglet Profil — l'ancien sera rangé tout seul dans l'historique.",
+    ],
+    [
+      'plafond estimé',
+      { smc: '24000', annee: 2026, smcEstime: true },
+      'estime',
+      "estiméVotre plafond est une estimation calculée par l'app. Demandez le chiffre exact à votre CPAM et saisissez-le dans le Profil.",
+    ],
+    [
+      'plus de trois organismes sans date',
+      {
+        smc: '24000',
+        annee: 2026,
+        organismes: [
+          { nom: 'CPAM de Paris', type: 'CPAM' },
+          { nom: 'CAF de Paris', type: 'CAF' },
+          { nom: 'France Travail', type: 'Autre' },
+          { nom: 'Mutuelle Alpha', type: 'Prévoyance' },
+        ],
+      },
+      'organismes',
+      'Dates 2026 à compléter : CPAM de Paris · CAF de Paris · France Travail …',
+    ],
+  ])('%s', async (_nom, profil, carte, attendu) => {
+    const d = dossierEssai('d_carte', 'Rose', 'DUMAS', { ...base, profil });
+    const page = await ouvrirAuJour([d]);
+    try {
+      await ouvrirDossier(page, 'Rose DUMAS');
+      expect((await texteCarte(page, carte)).startsWith(espaces(attendu))).toBe(true);
+      for (const autre of ['revalo', 'perime', 'estime'].filter((c) => c !== carte)) {
+        expect(await page.locator(`[data-carte="${autre}"]`).count(), autre).toBe(0);
+      }
+      expect(await violationsGraves(page)).toEqual([]);
+      const bouton = page.locator(`[data-carte="${carte}"] button`);
+      if ((await bouton.count()) > 0) {
+        await bouton.click();
+        await page.waitForFunction(() => document.getElementById('onglet-profil')?.getAttribute('aria-selected') === 'true');
+      }
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('reste à vivre négatif en rouge, par personne aussi', async () => {
+    // July: net 940 + 550 + 300 = 1,790, rent 2,000: −210 for a household of 3.
+    const d = dossierEssai('d_rav', 'Nora', 'BLANC', {
+      ...base,
+      depenses: { modele: [{ id: 'loyer', libelle: 'Loyer', montantDefaut: '2 000', compte: true }], snapshots: {} },
+      profil: { smc: '24000', annee: 2026, tailleFoyer: 3 },
+    });
+    const page = await ouvrirAuJour([d]);
+    try {
+      await ouvrirDossier(page, 'Nora BLANC');
+      const carte = page.locator('[data-carte="rav"]');
+      expect(await texteCarte(page, 'rav')).toBe(
+        'Reste à vivre (Juillet)net du mois − vos dépenses comptées · ≈ -7 €/joursoit -70 € par personne (foyer de 3) · ≈ -2 €/jour/personne-210 €›',
+      );
+      const rouge = 'rgb(220, 38, 38)';
+      expect(await page.locator('[data-chiffre="rav"]').evaluate((e) => getComputedStyle(e).color)).toBe(rouge);
+      expect(await carte.locator('.tdb-separe span').evaluate((e) => getComputedStyle(e).color)).toBe(rouge);
+      await carte.click();
+      await page.waitForFunction(() => document.getElementById('onglet-net')?.getAttribute('aria-selected') === 'true');
+    } finally {
+      await page.context().close();
+    }
+  });
+});
