@@ -185,6 +185,23 @@ describe('writing off the typing path', () => {
     expect(coquille.ecritures().length).toBe(2);
     expect(contenu()['quillane:bac']).toBeDefined();
   });
+
+  it('a store that cannot be enumerated leaves the durable file as it is', async () => {
+    ecrireBac(['d_a'], 'd_a');
+    ecrireDossier('d_a', { id: 'd_a', profil: { nom: 'Durand' } });
+    await miroirDurable();
+    const avant = coquille.fichier;
+    const longueur = vi.spyOn(Storage.prototype, 'length', 'get').mockImplementation(() => {
+      throw new DOMException('refus', 'SecurityError');
+    });
+    localStorage.setItem('vor:zoom-interface', '1.5');
+    await miroirDurable();
+    longueur.mockRestore();
+    expect(coquille.ecritures().length).toBe(1);
+    expect(coquille.fichier).toBe(avant);
+    await miroirDurable();
+    expect(contenu()['vor:zoom-interface']).toBe('1.5');
+  });
 });
 
 describe('restoring at start', () => {

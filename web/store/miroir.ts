@@ -42,8 +42,10 @@ let planifie: Promise<void> | null = null;
 /** Delay between a change and the gathering of the copy. */
 let delaiMs = 250;
 
-function collecter(): Contenu {
-  const cles = toutesCles() ?? [];
+/** The carried keys of the store; null when the store cannot be enumerated at all. */
+function collecter(): Contenu | null {
+  const cles = toutesCles();
+  if (!cles) return null;
   const valeurs = new Map<string, string>();
   for (const c of cles) {
     if (!estCleDurable(c)) continue;
@@ -89,7 +91,11 @@ async function ecrireMaintenant(): Promise<void> {
   let obj: Contenu;
   let texte: string;
   try {
-    obj = fusionner(collecter());
+    const collecte = collecter();
+    // A store that cannot be read would send an empty copy over the durable file:
+    // the file is left as it is until the store answers again.
+    if (!collecte) return;
+    obj = fusionner(collecte);
     texte = JSON.stringify(obj);
   } catch {
     return;
