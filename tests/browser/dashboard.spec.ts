@@ -434,3 +434,44 @@ describe('tableau de bord : rappels et cartes sous condition', () => {
     }
   });
 });
+
+describe('tableau de bord : choix du régime', () => {
+  const profilStocke = (page: Page, id: string) =>
+    page.evaluate((id) => JSON.parse(localStorage.getItem('quillane:dossier:' + id) ?? '{}').profil ?? {}, id);
+
+  it('sans régime, la porte du régime en tête ; le choix est enregistré dans le profil', async () => {
+    const d = dossierEssai('d_sans', 'Jules', 'MOREL', { journal: journalAnnee(), profil: { regimeSocial: '', caisse: '', smc: '24000', annee: 2026 } });
+    const page = await ouvrirAuJour([d]);
+    try {
+      await ouvrirDossier(page, 'Jules MOREL');
+      await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
+      expect(await violationsGraves(page)).toEqual([]);
+      await page.getByRole('button', { name: /Régime général · CPAM/ }).click();
+      await page.waitForFunction(() => !document.getElementById('regime-porte-titre'));
+      await page.waitForFunction(
+        (id) => JSON.parse(localStorage.getItem('quillane:dossier:' + id) ?? '{}').profil?.regimeSocial === 'regime-general',
+        'd_sans',
+      );
+      expect(await profilStocke(page, 'd_sans')).toMatchObject({ regimeSocial: 'regime-general', caisse: 'CPAM', smc: '24000' });
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('régime hors liste : l’avis remplace la porte, et la rouvrir remet la liste', async () => {
+    const d = dossierEssai('d_hors', 'Anne', 'GIRARD', { journal: journalAnnee(), profil: { regimeSocial: '', caisse: '', regimeHorsListe: true } });
+    const page = await ouvrirAuJour([d]);
+    try {
+      await ouvrirDossier(page, 'Anne GIRARD');
+      expect(await page.getByRole('heading', { name: 'Régime non renseigné' }).count()).toBe(0);
+      await page.getByRole('button', { name: 'Mon régime figure finalement dans la liste' }).click();
+      await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
+      await page.waitForFunction(
+        (id) => JSON.parse(localStorage.getItem('quillane:dossier:' + id) ?? '{}').profil?.regimeHorsListe === false,
+        'd_hors',
+      );
+    } finally {
+      await page.context().close();
+    }
+  });
+});
