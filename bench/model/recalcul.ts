@@ -43,11 +43,17 @@ function dossierDixAns() {
   });
 }
 
-function mesurer(f: () => void, tours: number): number {
-  for (let i = 0; i < Math.min(50, tours); i++) f();
-  const t0 = performance.now();
+/** Time of one call, in ms: the median of several rounds, after a warm-up long enough for the optimising compiler. */
+function mesurer(f: () => void, tours: number, manches = 15): number {
   for (let i = 0; i < tours; i++) f();
-  return (performance.now() - t0) / tours;
+  const temps: number[] = [];
+  for (let m = 0; m < manches; m++) {
+    const t0 = performance.now();
+    for (let i = 0; i < tours; i++) f();
+    temps.push((performance.now() - t0) / tours);
+  }
+  temps.sort((a, b) => a - b);
+  return temps[Math.floor(manches / 2)];
 }
 
 function principal() {
@@ -69,7 +75,7 @@ function principal() {
     for (const e of journal) c += e.montantBrut;
     puits += c;
   };
-  const msRecalcul = mesurer(recalcul, 3000);
+  const msRecalcul = mesurer(recalcul, 1000);
   const msPlancher = mesurer(plancher, 20000);
   console.log(`Entrées : ${journal.length} (10 ans × 12 mois × ${SOURCES.length} sources)`);
   console.log(`Recalcul complet (bilanAnnuel + bilanGlissant + statutDossier) : ${msRecalcul.toFixed(4)} ms`);
