@@ -170,6 +170,13 @@ describe('tableau de bord : chiffres des deux périodes', () => {
         variable: false,
       });
 
+      // Leaving the tab forgets the period and the year: back on the rolling window.
+      await page.locator('#onglet-ressources').click();
+      await page.locator('#onglet-dashboard').click();
+      await page.locator('[data-carte="jauge"]').waitFor();
+      expect(await page.getByRole('button', { name: '12 mois' }).getAttribute('aria-pressed')).toBe('true');
+      expect(await chiffres(page)).toEqual(glissant);
+
       // The ceiling goes up to 30,000 from April 2026 (the former one kept in the history).
       await changerProfilAuRechargement(page, ID, {
         smc: '30000',

@@ -59,7 +59,7 @@ async function generer(page: Page, bouton: string) {
   await page.getByRole('button', { name: bouton }).click();
   const t = await telechargement;
   const chemin = await t.path();
-  await page.getByRole('status').filter({ hasText: 'Fichier de partage généré' }).waitFor();
+  await page.locator('.ptg-message[role="status"]', { hasText: '✓ Fichier de partage généré.' }).waitFor();
   return { nom: t.suggestedFilename(), contenu: JSON.parse(fs.readFileSync(chemin, 'utf8')) };
 }
 
@@ -144,7 +144,7 @@ describe('partage par rôle', () => {
       // Carer with both natures and the legal title: pension entries and the ceiling
       // travel; letters and documents still do not, nor the ceiling's year.
       await destinataire(page).selectOption('aidant');
-      expect(await page.getByRole('status').count()).toBe(0);
+      expect(await page.locator('.ptg-message').textContent()).toBe('');
       await page.getByRole('checkbox', { name: /Votre situation d'invalidité/ }).check();
       await page.getByRole('checkbox', { name: /Vos revenus/ }).check();
       await page.getByRole('checkbox', { name: /titre légal/ }).check();

@@ -109,11 +109,10 @@ export default function EcranPartage({ ctx, ecrire = exporterPartage }: { ctx: C
         <button type="button" className="btn" disabled={travail} onClick={generer}>
           {travail ? t('partage.generation') : t('partage.genererPour', { role: nomRole })}
         </button>
-        {message && (
-          <p role="status" className="ptg-message">
-            {message}
-          </p>
-        )}
+        {/* Kept in the page, so that assistive technology announces the message when it comes. */}
+        <p role="status" className="ptg-message">
+          {message ?? ''}
+        </p>
       </div>
     </div>
   );
