@@ -59,7 +59,7 @@ describe('alertesDossier', () => {
     expect(a.map((x) => [x.id, espaces(x.texte)])).toEqual([
       ['dep', 'Risque de dépassement : à ce rythme, ≈ 9 600 €/an au-dessus du plafond.'],
       ['tp', '2 trop-perçu(s) à régulariser.'],
-      ['mois', 'Aucune saisie pour juillet 2026.'],
+      ['mois', 'Aucune saisie pour Juillet 2026.'],
       ['smc', 'Plafond de cumul (SMC) non saisi : demandez-le à votre CPAM, puis saisissez-le dans le Profil.'],
       ['rente-at', expect.stringContaining("Une rente d'accident du travail")],
       ['ij-pension', expect.stringContaining('Des IJSS et une pension coexistent sur un même mois')],

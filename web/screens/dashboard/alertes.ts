@@ -66,7 +66,7 @@ export function alertesDossier(
       id: 'mois',
       niveau: 'info',
       onglet: 'saisie',
-      texte: textes(regime, 'alerte.aucuneSaisie', { mois: (moisNoms()[mo] ?? '').toLowerCase(), an }),
+      texte: textes(regime, 'alerte.aucuneSaisie', { mois: moisNoms()[mo] ?? '', an }),
     });
   }
 
