@@ -116,7 +116,12 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
       const s = moisSuivant(e.mois, e.annee);
       setE((x) => ({ ...x, brut: '', net: '', ref: '', docs: [], mois: s.mois, annee: s.annee, etape: guidee ? 1 : x.etape }));
       setTouches({});
+      // The amount field takes the focus once the form has been emptied, unless the
+      // user has meanwhile moved into a field: typing there must not land in the amount.
+      const avant = document.activeElement;
       setTimeout(() => {
+        const ici = document.activeElement;
+        if (ici !== avant && ici !== document.body && ici !== null) return;
         refBrut.current?.focus();
         refBrut.current?.select();
       }, 60);
