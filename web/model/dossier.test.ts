@@ -153,6 +153,39 @@ describe('normaliserDossier', () => {
     expect(d.epargne?.mouvements[0]).toMatchObject({ montant: 300 });
   });
 
+  it.each([
+    [
+      'follow-up notes of both places, merged by id',
+      { profil: { suiviSocial: [{ id: 'sn1', t: 'a' }] }, suiviSocial: [{ id: 'sn1', t: 'copie' }, { id: 'sn2', t: 'b' }, { id: '', t: 'c' }, {}] },
+      (d: Dossier) => expect(d.profil.suiviSocial).toEqual([{ id: 'sn1', t: 'a' }, { id: 'sn2', t: 'b' }, { id: '', t: 'c' }]),
+    ],
+    [
+      'legacy amounts typed as text',
+      { profil: {}, journal: [{ id: 'a', sourceKey: 'salaire', montant: '1 200,50', net: '980', mois: 0, annee: 2025 }, { id: 'b', sourceKey: 'salaire', montant: 'n/a', mois: 0, annee: 2025 }] },
+      (d: Dossier) => {
+        expect(d.journal[0]).toEqual({ id: 'a', sourceKey: 'salaire', montantBrut: 1200.5, montantNet: 980, mois: 0, annee: 2025 });
+        expect(d.journal[1]).toEqual({ id: 'b', sourceKey: 'salaire', montantBrut: 'n/a', mois: 0, annee: 2025 });
+      },
+    ],
+    [
+      'settings stored in the settings win over the legacy profile fields',
+      { profil: { modeRappelPause: 'stop', carteDest: 'Ancien' }, reglages: { modeRappelPause: 'troppercu', carte: { dest: null } } },
+      (d: Dossier) => {
+        expect(d.reglages.modeRappelPause).toBe('troppercu');
+        expect(d.reglages.carte.dest).toBe('Ancien');
+      },
+    ],
+    [
+      'a ceiling typed without a year takes the current year in its record',
+      { profil: { smab: '18 000', annee: 'n/a' } },
+      (d: Dossier) => expect(d.profil.plafonds).toEqual([{ annee: an, smc: '', smab: '18 000' }]),
+    ],
+  ])('migrates %s', (_nom, stocke, verifier) => {
+    const d = normaliserDossier(stocke);
+    verifier(d);
+    expect(normaliserDossier(d)).toEqual(d);
+  });
+
   it('keeps an existing document link', () => {
     const d = normaliserDossier({
       profil: {},
