@@ -48,8 +48,8 @@ const espaces = (s: string | null) => (s ?? '').replace(/[\s\u00a0\u202f]+/g, ' 
 // `changerProfilAuRechargement` is written into the stored dossier at the start of
 // the next load, after the page being left has saved (as an edit made elsewhere
 // in the application would be).
-async function ouvrirAuJour(dossiers: Record<string, unknown>[]) {
-  const page = await ouvrirApp(navigateur, { stockage: semer(dossiers), contexte: { timezoneId: 'Europe/Paris' } });
+async function ouvrirAuJour(dossiers: Record<string, unknown>[], cles: Record<string, string> = {}) {
+  const page = await ouvrirApp(navigateur, { stockage: { ...semer(dossiers), ...cles }, contexte: { timezoneId: 'Europe/Paris' } });
   await page.addInitScript(() => {
     const attente = sessionStorage.getItem('__essai_profil');
     if (!attente) return;
@@ -319,6 +319,8 @@ describe('tableau de bord : dépassement, dossier vide, partage reçu', () => {
     const page = await ouvrirAuJour([d]);
     try {
       await ouvrirDossier(page, 'Paul LEGRAND');
+      // Read-only: no regime to choose on someone else's dossier.
+      expect(await page.getByRole('heading', { name: 'Régime non renseigné' }).count()).toBe(0);
       const alerte = page.locator('[data-carte="alertes"] button', { hasText: 'Plafond non transmis' });
       await alerte.click();
       expect(await page.locator('#onglet-dashboard').getAttribute('aria-selected')).toBe('true');
@@ -477,6 +479,24 @@ describe('tableau de bord : choix du régime', () => {
         (id) => JSON.parse(localStorage.getItem('quillane:dossier:' + id) ?? '{}').profil?.regimeHorsListe === false,
         'd_hors',
       );
+    } finally {
+      await page.context().close();
+    }
+  });
+});
+
+describe('tableau de bord : en anglais', () => {
+  it('les textes de l’écran viennent de la traduction anglaise, les montants restent écrits à la française', async () => {
+    const page = await ouvrirAuJour([dossier], { ql_langue: 'en' });
+    try {
+      await page.getByRole('button', { name: /Louise BERNARD/ }).first().click();
+      await page.locator('[data-carte="jauge"]').waitFor();
+      expect(espaces(await page.locator('#tdb-titre-jauge').textContent())).toBe('SMC — your earnings ceiling');
+      expect((await chiffres(page)).sousTitre).toBe('Income counted by the CPAM · window August 2025 → July 2026');
+      const stats = espaces(await page.locator('[data-carte="stats"]').textContent());
+      expect(stats).toBe('Countedwhat the CPAM counts against your ceiling20 600 €Net in pocketeverything that comes in, counted or not20 680 €Available marginyou can still earn3 400 €');
+      expect(espaces(await page.locator('[data-carte="mois"]').textContent())).toContain('July entry : ✓ done.');
+      expect(await violationsGraves(page)).toEqual([]);
     } finally {
       await page.context().close();
     }

@@ -100,9 +100,12 @@ export default function EcranTableauDeBord({ ctx }: { ctx: ContexteOnglet }) {
 
   return (
     <div className="tdb">
-      {!profil.regimeSocial && profil.regimeHorsListe !== true && <PorteRegime onChoix={choixRegime} />}
-      {profil.regimeHorsListe === true && <AvisRegimeHorsListe onRouvrir={() => ctx.setProfil((p) => ({ ...p, regimeHorsListe: false }))} />}
-      <AvisRegime profil={profil} onChoix={choixRegime} />
+      {/* A read-only received share cannot take a regime: its gate would be a choice that does nothing. */}
+      {!ctx.lectureSeule && !profil.regimeSocial && profil.regimeHorsListe !== true && <PorteRegime onChoix={choixRegime} />}
+      {!ctx.lectureSeule && profil.regimeHorsListe === true && (
+        <AvisRegimeHorsListe onRouvrir={() => ctx.setProfil((p) => ({ ...p, regimeHorsListe: false }))} />
+      )}
+      <AvisRegime profil={profil} onChoix={ctx.lectureSeule ? undefined : choixRegime} />
 
       {etatRevalo === 'due' && (
         <div className="card tdb-avis" style={AMBRE} data-carte="revalo">
