@@ -176,6 +176,50 @@ describe('measuring the level in force', () => {
     expect(z.zoomCourant()).toBe(1.25); // back to the stored level
   });
 
+  it('inside the desktop shell, follows the web view zoom through the page width, the device ratio staying put', async () => {
+    // WebKitGTK: the zoom factor shrinks the page's width in CSS pixels; the
+    // device pixel ratio does not move. The page's layout follows a little
+    // after the shell has answered.
+    const largeur = (l: number) => Object.defineProperty(window, 'innerWidth', { value: l, configurable: true });
+    Object.defineProperty(window, 'outerWidth', { value: 1000, configurable: true });
+    largeur(1000);
+    const zoomVue = (f: number) => {
+      largeur(Math.round(1000 / f));
+      window.dispatchEvent(new Event('resize'));
+    };
+    (globalThis as Record<string, unknown>)[IPC] = {
+      invoke: async (_c: string, args: { value: number }) => {
+        setTimeout(() => zoomVue(args.value), 30);
+        return null;
+      },
+      ecouter: async () => () => {},
+    };
+    try {
+      const z = await charger();
+      z.restaurerZoom();
+      expect(z.zoomMesure()).toBe(1);
+      await z.definirZoom(1.25);
+      expect(window.innerWidth).toBe(800);
+      expect(z.zoomMesure()).toBe(1.25);
+      const vu = vi.fn();
+      z.surChangementZoom(vu);
+      zoomVue(1.5); // Ctrl + in the window
+      expect(vu).toHaveBeenCalledTimes(1);
+      expect(z.zoomMesure()).toBe(1.5);
+      expect(z.zoomCourant()).toBe(1.5);
+      expect(z.zoomVoisin(-1)).toBe(1.25);
+      zoomVue(1.33); // a factor outside the levels
+      expect(z.zoomMesure()).toBeNull();
+      expect(z.zoomCourant()).toBe(1.25);
+      expect(vu).toHaveBeenCalledTimes(2);
+      window.dispatchEvent(new Event('resize')); // nothing new: no redraw
+      expect(vu).toHaveBeenCalledTimes(2);
+    } finally {
+      largeur(1024);
+      Object.defineProperty(window, 'outerWidth', { value: 1024, configurable: true });
+    }
+  });
+
   it('drops the measure when the window moves to another screen, until a level is applied', async () => {
     const z = await charger();
     z.restaurerZoom();

@@ -41,7 +41,11 @@ function stocker(niveau: number): void {
   }
 }
 
+/** The measure as the listeners last saw it (see `restaurerZoom`'s resize watch). */
+let mesureNotifiee: number | null | undefined;
+
 function notifier(): void {
+  mesureNotifiee = zoomMesure();
   for (const f of [...ecouteurs]) {
     try {
       f();
@@ -62,10 +66,22 @@ export function signatureEcran(): string {
   }
 }
 
+const positif = (v: unknown): v is number => typeof v === 'number' && Number.isFinite(v) && v > 0;
+
+/**
+ * The ratio that the zoom in force multiplies. In a browser it is the device
+ * pixel ratio. Inside the desktop shell, WebKitGTK's zoom leaves the device
+ * pixel ratio alone and shrinks the viewport instead (the window's width over
+ * the page's width in CSS pixels is the zoom factor), so that quotient is
+ * taken as well: a zoom made with the window's own shortcuts is then measured.
+ */
 function ratioPage(): number | null {
   try {
     const r = globalThis.devicePixelRatio;
-    return typeof r === 'number' && Number.isFinite(r) && r > 0 ? r : null;
+    if (!positif(r)) return null;
+    if (!ipc()) return r;
+    const f = facteurVue();
+    return f === null ? r : r * f;
   } catch {
     return null;
   }
@@ -96,10 +112,12 @@ function mesure(): number | null {
   return niveauxZoom.find((n) => Math.abs(n - effectif) <= ECART_MESURE) ?? null;
 }
 
-async function appliquer(niveau: number): Promise<void> {
+/** Applies a level; true when the shell's web view took it. */
+async function appliquer(niveau: number): Promise<boolean> {
   try {
     if (ipc()) {
       await definirZoomVue(niveau);
+      return true;
     } else if (typeof document !== 'undefined') {
       const style = document.documentElement.style as CSSStyleDeclaration & { zoom: string };
       if (niveau === zoomNormal) style.removeProperty('zoom');
@@ -108,11 +126,38 @@ async function appliquer(niveau: number): Promise<void> {
   } catch {
     // refused or failing: the web view keeps its zoom, the interface keeps the chosen level
   }
+  return false;
+}
+
+/** Longest wait for the page's width to follow a zoom the shell has taken. */
+const ATTENTE_VUE_MS = 400;
+
+/** The web view's zoom factor as the page's width shows it, or null. */
+function facteurVue(): number | null {
+  const { outerWidth, innerWidth } = globalThis as { outerWidth?: unknown; innerWidth?: unknown };
+  return positif(outerWidth) && positif(innerWidth) ? outerWidth / innerWidth : null;
+}
+
+/**
+ * The shell answers once the web view has the new factor, the page's layout
+ * may follow a frame later: the ratio base is taken once the page's width
+ * shows the level (or after a short wait, as if it were in force).
+ */
+function vueAuNiveau(niveau: number): Promise<void> {
+  const debut = Date.now();
+  return new Promise((fini) => {
+    const voir = () => {
+      const f = facteurVue();
+      if (f === null || Math.abs(f - niveau) <= ECART_MESURE || Date.now() - debut >= ATTENTE_VUE_MS) fini();
+      else setTimeout(voir, 16);
+    };
+    voir();
+  });
 }
 
 function mettreEnFile(niveau: number): Promise<number> {
   const etape = file.then(async () => {
-    await appliquer(niveau);
+    if (await appliquer(niveau)) await vueAuNiveau(niveau);
     memoriserBase(niveau);
     if (niveauEnCours === niveau) niveauEnCours = null;
     notifier();
@@ -200,7 +245,11 @@ export function raccourciZoom(): string | null {
   }
 }
 
-/** Restores the stored level at start and follows moves of the window to another screen. */
+/**
+ * Restores the stored level at start and follows the window: a move to another
+ * screen drops the measure; a zoom changed by the window's own shortcuts (the
+ * page's width changes) is told to the listeners.
+ */
 export function restaurerZoom(): void {
   const n = niveauStocke();
   if (n === zoomNormal) memoriserBase(zoomNormal);
@@ -214,6 +263,8 @@ export function restaurerZoom(): void {
     if (signatureBase != null && signatureEcran() !== signatureBase) {
       baseRatio = null;
       signatureBase = null;
+      notifier();
+    } else if (zoomMesure() !== mesureNotifiee) {
       notifier();
     }
   };
