@@ -2,53 +2,8 @@
 // dossier is open, the menu's events reach the interface, the quit flow without a
 // backup folder, and "Quitter" right after a change keeps it. The shell's native
 // question boxes are answered with real X key events (xdotool).
-import { execFileSync } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
-import { attendre, isoler, jusqua, ouvrirSession, type Isolement, type SessionBureau } from './webdriver';
-
-interface ElementMenu {
-  id: string;
-  actif: boolean;
-}
-
-function xdotool(...args: string[]): string {
-  try {
-    return execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
-  } catch {
-    return '';
-  }
-}
-
-/** Answers the shell's question box titled `titre` with Escape (its second button). */
-async function repondreNon(titre: string) {
-  const fen = await jusqua(
-    () => xdotool('search', '--onlyvisible', '--name', '.').split('\n').find((w) => w && xdotool('getwindowname', w) === titre) ?? false,
-    15_000,
-    200,
-  );
-  // the box may not take keys in its first instants: press until it is gone
-  await jusqua(
-    async () => {
-      xdotool('windowfocus', '--sync', String(fen));
-      xdotool('key', '--window', String(fen), 'Escape');
-      await attendre(300);
-      return !xdotool('search', '--onlyvisible', '--name', '.').split('\n').includes(String(fen));
-    },
-    10_000,
-    200,
-  );
-}
-
-async function finie(s: SessionBureau): Promise<void> {
-  await jusqua(async () => {
-    try {
-      await s.executer('return 1');
-      return false;
-    } catch {
-      return true;
-    }
-  }, 20_000, 200);
-}
+import { attendre, Banc, jusqua, repondreBoite, type Isolement, type SessionBureau } from './webdriver';
 
 const AIDES = `
   window.__cliquer = (texte) => {
@@ -65,13 +20,6 @@ const AIDES = `
     champ.dispatchEvent(new FocusEvent('focusout', { bubbles: true }));
   };`;
 
-const present = (s: SessionBureau, selecteur: string) =>
-  jusqua(async () => (await s.executer<boolean>(`return !!document.querySelector(${JSON.stringify(selecteur)})`)) || false);
-
-async function etatsEdition(s: SessionBureau): Promise<boolean[]> {
-  return (await s.invoke<ElementMenu[]>('__automatisation:menu')).filter((e) => e.id.startsWith('edition-')).map((e) => e.actif);
-}
-
 /** Creates a first dossier through the wizard, in one page turn. */
 const ASSISTANT = `
   __cliquer('Créer un nouveau dossier');
@@ -87,64 +35,56 @@ const ASSISTANT = `
   __cliquer('Terminer ✓');`;
 
 describe('coquille de l’application dans la fenêtre', () => {
-  const aNettoyer: Array<() => Promise<void> | void> = [];
-  afterEach(async () => {
-    while (aNettoyer.length) await aNettoyer.pop()!();
-  });
-  function isolement(): Isolement {
-    const iso = isoler();
-    aNettoyer.unshift(() => iso.nettoyer());
-    return iso;
-  }
-  async function session(iso: Isolement) {
-    const s = await ouvrirSession({ isolement: iso });
-    aNettoyer.push(() => s.fermer());
-    await present(s, 'main');
+  const banc = new Banc();
+  afterEach(() => banc.nettoyer());
+  async function session(iso: Isolement): Promise<SessionBureau> {
+    const s = await banc.ouvrir(iso);
+    await s.attendreElement('main');
     await s.executer(AIDES);
     return s;
   }
 
   it('les éléments d’Édition suivent le cadre ; « À propos » du menu s’ouvre dans la page', async () => {
-    const iso = isolement();
+    const iso = banc.isoler();
     const s = await session(iso);
     await s.executer(`localStorage.setItem('ql_avertissement_v1', '1');
       localStorage.setItem('quillane:dossier:d_1', JSON.stringify({ id: 'd_1', libelle: 'Marie DURAND', schema: 5,
         profil: { prenom: 'Marie', nom: 'DURAND', regimeSocial: 'regime-general' }, journal: [] }));
       localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: ['d_1'], actifId: 'd_1' }));`);
     await s.invoke('__automatisation:choisir', { libelle: 'Recharger la page' }).catch(() => {});
-    await present(s, '[aria-label="Ouvrir le dossier de Marie DURAND"]');
+    await s.attendreElement('[aria-label="Ouvrir le dossier de Marie DURAND"]');
     await s.executer(AIDES);
-    await jusqua(async () => (await etatsEdition(s)).every((x) => !x));
+    await jusqua(async () => (await s.etatsEdition()).every((x) => !x));
 
     await s.executer(`__cliquer('Ouvrir le dossier de Marie DURAND')`);
-    await present(s, '[role="tablist"]');
-    await jusqua(async () => (await etatsEdition(s)).every((x) => x));
+    await s.attendreElement('[role="tablist"]');
+    await jusqua(async () => (await s.etatsEdition()).every((x) => x));
 
     await s.invoke('__automatisation:choisir', { libelle: "À propos d'Oravelis" });
-    await present(s, '.app-carte-apropos');
+    await s.attendreElement('.app-carte-apropos');
     expect(await s.executer('return document.querySelector(".app-carte-apropos h2").textContent')).toBe('ℹ️ À propos — Oravelis');
     await s.executer(`window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }))`);
     await jusqua(async () => !(await s.executer<boolean>('return !!document.querySelector(".app-carte-apropos")')));
 
     await s.executer(`__cliquer('← Mes dossiers')`);
-    await jusqua(async () => (await etatsEdition(s)).every((x) => !x));
+    await jusqua(async () => (await s.etatsEdition()).every((x) => !x));
   });
 
   it('fermeture sans dossier de sauvegarde : la question, « Plus tard », la fenêtre se ferme et le dossier reste', async () => {
-    const iso = isolement();
+    const iso = banc.isoler();
     const s1 = await session(iso);
     await s1.executer(`localStorage.setItem('ql_avertissement_v1', '1')`);
     await s1.executerAsync(ASSISTANT);
     // first dossier inside the desktop shell: where to back up? "Plus tard"
-    await repondreNon('Où sauvegarder vos dossiers ?');
-    await present(s1, '[role="tablist"]');
+    await repondreBoite('Où sauvegarder vos dossiers ?', 'Escape');
+    await s1.attendreElement('[role="tablist"]');
     await s1.invoke('__automatisation:fermer');
-    await repondreNon('Quitter Oravelis');
-    await finie(s1);
+    await repondreBoite('Quitter Oravelis', 'Escape');
+    await s1.attendreFin();
     await s1.fermer();
 
     const s2 = await session(iso);
-    await present(s2, '[aria-label="Ouvrir le dossier de BERNARD"]');
+    await s2.attendreElement('[aria-label="Ouvrir le dossier de BERNARD"]');
     const stocke = await s2.executer<{ nom: string; smc: string }>(`const bac = JSON.parse(localStorage.getItem('quillane:bac'));
       const d = JSON.parse(localStorage.getItem('quillane:dossier:' + bac.ids[0]));
       return { nom: d.profil.nom, smc: d.profil.smc };`);
@@ -153,7 +93,7 @@ describe('coquille de l’application dans la fenêtre', () => {
   });
 
   it('« Quitter » juste après un changement : le changement est là au redémarrage', async () => {
-    const iso = isolement();
+    const iso = banc.isoler();
     const s1 = await session(iso);
     await s1.executer(`localStorage.setItem('ql_avertissement_v1', '1')`);
     // the change and the menu's quit in the same page turn
@@ -162,10 +102,10 @@ describe('coquille de l’application dans la fenêtre', () => {
         window.__ORAVELIS_IPC__.invoke('__automatisation:choisir', { libelle: 'Quitter' });
         return null;`)
       .catch(() => {});
-    await finie(s1);
+    await s1.attendreFin();
     await s1.fermer();
     await attendre(200);
     const s2 = await session(iso);
-    await present(s2, '[aria-label="Ouvrir le dossier de BERNARD"]');
+    await s2.attendreElement('[aria-label="Ouvrir le dossier de BERNARD"]');
   });
 });

@@ -1,46 +1,14 @@
 import { spawnSync, spawn } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
-import { binaireApplication, isoler, jusqua, ouvrirSession, type Isolement, type SessionBureau } from './webdriver';
-
-interface ElementMenu {
-  menu: string;
-  libelle: string;
-  id: string;
-  separateur: boolean;
-  actif: boolean;
-}
-
-/** Resolves once the application behind the session has ended. */
-async function finie(s: SessionBureau): Promise<void> {
-  await jusqua(async () => {
-    try {
-      await s.executer('return 1');
-      return false;
-    } catch {
-      return true;
-    }
-  }, 20_000, 200);
-}
+import { Banc, binaireApplication, jusqua } from './webdriver';
 
 describe('application de bureau', () => {
-  const aNettoyer: Array<() => Promise<void> | void> = [];
-  afterEach(async () => {
-    while (aNettoyer.length) await aNettoyer.pop()!();
-  });
-  async function session(iso: Isolement) {
-    const s = await ouvrirSession({ isolement: iso });
-    aNettoyer.push(() => s.fermer());
-    return s;
-  }
-  function isolement() {
-    const iso = isoler();
-    aNettoyer.unshift(() => iso.nettoyer());
-    return iso;
-  }
+  const banc = new Banc();
+  afterEach(() => banc.nettoyer());
 
   it('installe le menu avec ses libellés, et les trois éléments d’Édition grisés au départ', async () => {
-    const s = await session(isolement());
-    const menu = await s.invoke<ElementMenu[]>('__automatisation:menu');
+    const s = await banc.ouvrir(banc.isoler());
+    const menu = await s.menu();
     const vue = menu.map((e) => (e.separateur ? `${e.menu}|—` : `${e.menu}|${e.libelle}|${e.id}|${e.actif ? 'actif' : 'grisé'}`));
     expect(vue).toEqual([
       'Fichier|Quitter||actif',
@@ -62,10 +30,9 @@ describe('application de bureau', () => {
   });
 
   it('menu_dossier_ouvert active et grise les éléments ; leurs événements atteignent la page', async () => {
-    const s = await session(isolement());
+    const s = await banc.ouvrir(banc.isoler());
     await s.neutraliser();
-    const etats = async () =>
-      (await s.invoke<ElementMenu[]>('__automatisation:menu')).filter((e) => e.id.startsWith('edition-')).map((e) => e.actif);
+    const etats = () => s.etatsEdition();
     expect(await s.invoke('menu_dossier_ouvert', { ouvert: true })).toBeNull();
     await s.invoke('menu_dossier_ouvert', { ouvert: true });
     expect(await etats()).toEqual([true, true, true]);
@@ -100,14 +67,14 @@ describe('application de bureau', () => {
   });
 
   it('le localStorage survit à la fermeture de la fenêtre et au redémarrage', async () => {
-    const iso = isolement();
-    const s1 = await session(iso);
+    const iso = banc.isoler();
+    const s1 = await banc.ouvrir(iso);
     await s1.neutraliser();
     await s1.executer(`localStorage.setItem('vor:essai', 'valeur é ' + 'x'.repeat(1000)); localStorage.setItem('vor:zoom-interface', '1.25');`);
     await s1.invoke('plugin:window|destroy', { label: 'main' }).catch(() => {});
-    await finie(s1);
+    await s1.attendreFin();
     await s1.fermer();
-    const s2 = await session(iso);
+    const s2 = await banc.ouvrir(iso);
     await s2.neutraliser();
     expect(await s2.executer(`return [localStorage.getItem('vor:essai'), localStorage.getItem('vor:zoom-interface')]`)).toEqual([
       'valeur é ' + 'x'.repeat(1000),
@@ -116,8 +83,8 @@ describe('application de bureau', () => {
   });
 
   it('« Quitter » termine sans demande de fermeture, après avoir écrit le localStorage', async () => {
-    const iso = isolement();
-    const s1 = await session(iso);
+    const iso = banc.isoler();
+    const s1 = await banc.ouvrir(iso);
     await s1.neutraliser();
     // A listener that holds every close request: "Quitter" must not go through it.
     await s1.executerAsync(`window.__demandes = 0;
@@ -131,9 +98,9 @@ describe('application de bureau', () => {
         localStorage.setItem('vor:dernier', 'écrit juste avant de quitter');
         window.__ORAVELIS_IPC__.invoke('__automatisation:choisir', { libelle: 'Quitter' });`)
       .catch(() => {});
-    await finie(s1);
+    await s1.attendreFin();
     await s1.fermer();
-    const s2 = await session(iso);
+    const s2 = await banc.ouvrir(iso);
     await s2.neutraliser();
     expect(
       await s2.executer(`return [localStorage.getItem('vor:dernier'), localStorage.getItem('vor:lot-199')?.length,
@@ -142,7 +109,7 @@ describe('application de bureau', () => {
   });
 
   it('la fermeture est retenue tant que la page écoute la demande, puis la page détruit la fenêtre', async () => {
-    const s = await session(isolement());
+    const s = await banc.ouvrir(banc.isoler());
     await s.neutraliser();
     await s.executerAsync(`window.__demandes = 0;
       await window.__ORAVELIS_IPC__.ecouter('fenetre:fermeture-demandee', () => { window.__demandes++; });
@@ -154,12 +121,12 @@ describe('application de bureau', () => {
     await jusqua(async () => (await s.executer<number>('return window.__demandes')) === 2);
     expect(await s.executer('return document.readyState')).toBe('complete');
     await s.invoke('plugin:window|destroy', { label: 'main' }).catch(() => {});
-    await finie(s);
+    await s.attendreFin();
   });
 
   it('un second lancement se termine par 0 et laisse une seule fenêtre', async () => {
-    const iso = isolement();
-    const s = await session(iso);
+    const iso = banc.isoler();
+    const s = await banc.ouvrir(iso);
     await s.executer('window.__premiere = true');
     const second = spawn(binaireApplication(), ['--automation', '/un/chemin/quelconque'], {
       env: { ...process.env, ...iso.env },
@@ -173,7 +140,7 @@ describe('application de bureau', () => {
   });
 
   it('un contexte qui ne peut être construit termine le processus par 101 avec un message', () => {
-    const iso = isolement();
+    const iso = banc.isoler();
     const r = spawnSync(binaireApplication(), [], {
       env: { ...process.env, ...iso.env, ORAVELIS_TEST_ECHEC_CONTEXTE: '1' },
       encoding: 'utf8',

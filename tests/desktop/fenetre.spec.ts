@@ -2,19 +2,17 @@ import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { binaireApplication, isoler, jusqua, ouvrirSession, RejetPage, type Isolement, type SessionBureau } from './webdriver';
+import { Banc, binaireApplication, jusqua, RejetPage, repondreBoite, type Isolement, type SessionBureau } from './webdriver';
 
 describe('fenêtre principale et canal de commandes', () => {
+  const banc = new Banc();
   let iso: Isolement;
   let s: SessionBureau;
   beforeEach(async () => {
-    iso = isoler();
-    s = await ouvrirSession({ isolement: iso });
+    iso = banc.isoler();
+    s = await banc.ouvrir(iso);
   });
-  afterEach(async () => {
-    await s?.fermer();
-    iso?.nettoyer();
-  });
+  afterEach(() => banc.nettoyer());
 
   it('ouvre la page de l’application sous son propre schéma, avec le titre de la marque', async () => {
     expect(await s.url()).toBe('oravelis://localhost/index.html');
@@ -155,21 +153,7 @@ describe('fenêtre principale et canal de commandes', () => {
   });
 
   it('montre les boîtes de dialogue de la coquille et rend la réponse de l’utilisateur', async () => {
-    const { execFileSync } = await import('node:child_process');
-    const xdotool = (...a: string[]) => execFileSync('xdotool', a, { encoding: 'utf8' }).trim();
-    // Finds the box by its title and answers it with a real key press; retried,
-    // since the box may not be mapped yet when first looked for.
-    const repondre = (titre: string, touche: string) =>
-      jusqua(() => {
-        try {
-          const id = xdotool('search', '--onlyvisible', '--name', `^${titre}$`).split('\n')[0];
-          xdotool('windowfocus', '--sync', id);
-          xdotool('key', touche);
-          return true;
-        } catch {
-          return false;
-        }
-      });
+    await s.neutraliser();
     const question = (titre: string, buttons: unknown) =>
       s.executerAsync(
         `window.__r = 'attente';
@@ -184,15 +168,15 @@ describe('fenêtre principale et canal de commandes', () => {
     });
 
     await question('Question un', { OkCancelCustom: ['Configurer maintenant', 'Plus tard'] });
-    await repondre('Question un', 'Return');
+    await repondreBoite('Question un', 'Return');
     expect(await reponse()).toEqual({ r: true });
 
     await question('Question deux', 'OkCancel');
-    await repondre('Question deux', 'Escape');
+    await repondreBoite('Question deux', 'Escape');
     expect(await reponse()).toEqual({ r: false });
 
     await question('Message seul', 'Ok');
-    await repondre('Message seul', 'Return');
+    await repondreBoite('Message seul', 'Return');
     expect(await reponse()).toEqual({ r: true });
 
     await s.executerAsync(
@@ -201,7 +185,7 @@ describe('fenêtre principale et canal de commandes', () => {
          .then((v) => (window.__r = v), (e) => (window.__r = 'rejet:' + e));
        return null;`,
     );
-    await repondre('Choisir un dossier essai', 'Escape');
+    await repondreBoite('Choisir un dossier essai', 'Escape');
     expect(await reponse()).toEqual({ r: null });
   });
 });

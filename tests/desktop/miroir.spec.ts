@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { isoler, jusqua, ouvrirSession, type Isolement, type SessionBureau } from './webdriver';
+import { Banc, jusqua, type Isolement, type SessionBureau } from './webdriver';
 
 /** In-page helpers: find controls by their accessible name, as a user sees them. */
 const OUTILS = `
@@ -57,32 +57,14 @@ function lireDurable(iso: Isolement): Record<string, string> | null {
   }
 }
 
-/** Resolves once the application behind the session has ended. */
-async function finie(s: SessionBureau): Promise<void> {
-  await jusqua(async () => {
-    try {
-      await s.executer('return 1');
-      return false;
-    } catch {
-      return true;
-    }
-  }, 20_000, 200);
-}
-
 describe('durable mirror', () => {
-  const aNettoyer: Array<() => Promise<void> | void> = [];
-  afterEach(async () => {
-    while (aNettoyer.length) await aNettoyer.pop()!();
-  });
+  const banc = new Banc();
+  afterEach(() => banc.nettoyer());
 
   it('a dossier made in the window is in the durable file, and comes back after the storage is wiped', async () => {
-    const iso = isoler();
-    aNettoyer.push(() => iso.nettoyer());
-    const s1 = await ouvrirSession({ isolement: iso });
-    aNettoyer.push(() => s1.fermer());
-
-    await s1.executer(`localStorage.setItem('ql_avertissement_v1', '1'); location.reload();`);
-    await jusqua(() => s1.executer<boolean>('return !!window.__ORAVELIS_IPC__ && document.readyState === "complete"'));
+    const iso = banc.isoler();
+    const s1 = await banc.ouvrir(iso);
+    await s1.rechargerApres(`localStorage.setItem('ql_avertissement_v1', '1');`);
 
     await cliquer(s1, 'Créer un nouveau dossier');
     await cliquer(s1, '/Régime général · CPAM/');
@@ -122,7 +104,7 @@ describe('durable mirror', () => {
     await jusqua(() => lireDurable(iso)?.['quillane:dossier:' + id] === stocke, 10_000);
 
     await s1.invoke('plugin:window|destroy', { label: 'main' }).catch(() => {});
-    await finie(s1);
+    await s1.attendreFin();
     await s1.fermer();
 
     // Wipe the web view's own storage on disk; the durable file stays.
@@ -138,8 +120,7 @@ describe('durable mirror', () => {
     expect(efface).toBe(1);
     expect(fs.existsSync(fichierDurable(iso))).toBe(true);
 
-    const s2 = await ouvrirSession({ isolement: iso });
-    aNettoyer.push(() => s2.fermer());
+    const s2 = await banc.ouvrir(iso);
     const revenu = await jusqua(
       () => s2.executer<string | null>(`return localStorage.getItem('quillane:dossier:' + arguments[0])`, [id]),
       15_000,

@@ -6,33 +6,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { afterEach, expect, it } from 'vitest';
-import { isoler, jusqua, ouvrirSession, type Isolement, type SessionBureau } from './webdriver';
+import { Banc, jusqua } from './webdriver';
 
-let iso: Isolement | undefined;
-let s: SessionBureau | undefined;
-let iso2: Isolement | undefined;
-let s2: SessionBureau | undefined;
-afterEach(async () => {
-  await s2?.fermer();
-  iso2?.nettoyer();
-  await s?.fermer();
-  iso?.nettoyer();
-});
-
-async function finie(session: SessionBureau): Promise<void> {
-  await jusqua(
-    async () => {
-      try {
-        await session.executer('return 1');
-        return false;
-      } catch {
-        return true;
-      }
-    },
-    60_000,
-    250,
-  );
-}
+const banc = new Banc();
+afterEach(() => banc.nettoyer());
 
 const dossier = (id: string, nom: string, prenom: string, coffre: unknown[] = []) => ({
   id,
@@ -43,7 +20,7 @@ const dossier = (id: string, nom: string, prenom: string, coffre: unknown[] = []
 });
 
 it('backs up every dossier when the window closes after a change, prunes to 30, and the generation loads back elsewhere', async () => {
-  iso = isoler();
+  const iso = banc.isoler();
   const F = path.join(iso.racine, 'Cloud', 'Sauvegardes');
   const coffres = path.join(iso.racine, 'Coffres');
   fs.mkdirSync(F, { recursive: true });
@@ -65,27 +42,24 @@ it('backs up every dossier when the window closes after a change, prunes to 30, 
   const fichierPaul = path.join(iso.racine, 'Documents', 'paul.json');
   fs.writeFileSync(fichierPaul, JSON.stringify({ app: 'Oravelis', type: 'dossier', version: '0.13.18', dossier: paul }, null, 2));
 
-  s = await ouvrirSession({ isolement: iso });
-  await s.executer(
+  const s = await banc.ouvrir(iso);
+  await s.rechargerApres(
     `const [F, racine, lea] = arguments;
      localStorage.setItem('ql_avertissement_v1', '1');
      localStorage.setItem('quillane:racine-coffre', racine);
      localStorage.setItem('quillane:dossier-sauvegarde', F);
      localStorage.setItem('quillane:dossier:' + lea.id, JSON.stringify(lea));
-     localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: [lea.id], actifId: null }));
-     location.reload();`,
+     localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: [lea.id], actifId: null }));`,
     [F, coffres, lea],
   );
-  await jusqua(() => s!.executer<boolean>(`return !!document.querySelector('[data-role="charger-dossier"]')`), 20_000);
 
   // The change: the file is chosen with the home screen's "Charger un dossier".
-  const champ = await s.requete<Record<string, string>>('POST', '/element', { using: 'css selector', value: '[data-role="charger-dossier"]' });
-  await s.requete('POST', `/element/${Object.values(champ)[0]}/value`, { text: fichierPaul });
-  await jusqua(() => s!.executer<boolean>(`return JSON.parse(localStorage.getItem('quillane:bac')).ids.includes('d_essai2')`));
+  await s.choisirFichier('[data-role="charger-dossier"]', fichierPaul);
+  await jusqua(() => s.executer<boolean>(`return JSON.parse(localStorage.getItem('quillane:bac')).ids.includes('d_essai2')`));
 
   // The answer may be lost when the window goes away at once.
   await s.invoke('__automatisation:fermer').catch(() => {});
-  await finie(s);
+  await s.attendreFin(60_000);
 
   const zips = fs.readdirSync(F).filter((n) => n.endsWith('.zip')).sort();
   const deLea = zips.filter((n) => n.includes('__d_essai1__'));
@@ -116,27 +90,24 @@ it('backs up every dossier when the window closes after a change, prunes to 30, 
   // On another computer sharing the backup folder: loading Léa's newest
   // generation gives back her dossier and restores her document from the
   // documents copied beside the generations.
-  iso2 = isoler();
+  const iso2 = banc.isoler();
   const F2 = path.join(iso2.racine, 'Cloud', 'Sauvegardes');
   fs.mkdirSync(path.dirname(F2), { recursive: true });
   fs.cpSync(F, F2, { recursive: true });
   const coffres2 = path.join(iso2.racine, 'Coffres');
-  s2 = await ouvrirSession({ isolement: iso2 });
-  await s2.executer(
+  const s2 = await banc.ouvrir(iso2);
+  await s2.rechargerApres(
     `const [F, racine] = arguments;
      localStorage.setItem('ql_avertissement_v1', '1');
      localStorage.setItem('quillane:racine-coffre', racine);
-     localStorage.setItem('quillane:dossier-sauvegarde', F);
-     location.reload();`,
+     localStorage.setItem('quillane:dossier-sauvegarde', F);`,
     [F2, coffres2],
   );
-  await jusqua(() => s2!.executer<boolean>(`return !!document.querySelector('[data-role="charger-dossier"]')`), 20_000);
-  const champ2 = await s2.requete<Record<string, string>>('POST', '/element', { using: 'css selector', value: '[data-role="charger-dossier"]' });
-  await s2.requete('POST', `/element/${Object.values(champ2)[0]}/value`, { text: path.join(F2, deLea[29]) });
+  await s2.choisirFichier('[data-role="charger-dossier"]', path.join(F2, deLea[29]));
   const restaure = path.join(coffres2, 'Léa Martin__d_essai1', 'avis.pdf');
   await jusqua(() => fs.existsSync(restaure) && fs.statSync(restaure).size === pdf.length, 20_000);
   expect(fs.readFileSync(restaure)).toEqual(pdf);
-  const enregistre = await jusqua(() => s2!.executer<string | null>(`return localStorage.getItem('quillane:dossier:d_essai1')`));
+  const enregistre = await jusqua(() => s2.executer<string | null>(`return localStorage.getItem('quillane:dossier:d_essai1')`));
   expect(JSON.parse(enregistre)).toEqual(mLea.dossier);
   await s2.invoke('plugin:window|destroy', { label: 'main' }).catch(() => {});
 });

@@ -1,7 +1,7 @@
 // A small WebDriver client for the desktop tests: starts Debian's WebKitWebDriver
 // on a free port, opens a session on the application (test build, started with
 // --automation) in an isolated home folder, and talks to it over plain HTTP.
-import { spawn, type ChildProcess } from 'node:child_process';
+import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
@@ -32,13 +32,13 @@ export async function portLibre(): Promise<number> {
 export const attendre = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
 /** Polls `condition` until it gives a truthy value or `delai` ms pass. */
-export async function jusqua<T>(condition: () => Promise<T> | T, delai = 15_000, pas = 100): Promise<T> {
+export async function jusqua<T>(condition: () => Promise<T> | T, delai = 15_000, pas = 100): Promise<NonNullable<T>> {
   const fin = Date.now() + delai;
   let derniere: unknown;
   for (;;) {
     try {
       const v = await condition();
-      if (v) return v;
+      if (v) return v as NonNullable<T>;
     } catch (e) {
       derniere = e;
     }
@@ -77,6 +77,18 @@ export function isoler(): Isolement {
       }
     },
   };
+}
+
+/** Set on a page about to be reloaded, so that its successor can be told apart. */
+const MARQUE_ANCIENNE_PAGE = '__vorAvantRechargement';
+
+/** One item of the installed menu, as the test build reports it. */
+export interface ElementMenu {
+  menu: string;
+  libelle: string;
+  id: string;
+  separateur: boolean;
+  actif: boolean;
 }
 
 export interface OptionsSession {
@@ -142,6 +154,60 @@ export class SessionBureau {
   async neutraliser(): Promise<void> {
     await this.requete('POST', '/url', { url: 'oravelis://localhost/__page-neutre__' });
     await jusqua(() => this.executer<boolean>('return !!window.__ORAVELIS_IPC__ && document.readyState === "complete"'));
+  }
+
+  /** Resolves once the page is a freshly loaded document of the application, with the shell's script run. */
+  private async pagePrete(): Promise<void> {
+    await jusqua(() => this.executer<boolean>(`return !!window.__ORAVELIS_IPC__ && document.readyState === "complete" && !window.${MARQUE_ANCIENNE_PAGE}`));
+  }
+
+  /**
+   * Runs `script` in the page (typically store writes), then reloads it and
+   * waits for the new document: nothing read afterwards comes from the old one.
+   */
+  async rechargerApres(script: string, args: unknown[] = []): Promise<void> {
+    await this.executer(`${script}\n;window.${MARQUE_ANCIENNE_PAGE} = true; location.reload();`, args);
+    await this.pagePrete();
+  }
+
+  /** Waits until an element matching `selecteur` is in the page. */
+  async attendreElement(selecteur: string, delai = 15_000): Promise<void> {
+    await jusqua(() => this.executer<boolean>(`return !!document.querySelector(arguments[0])`, [selecteur]), delai);
+  }
+
+  /** Gives the file input matching `selecteur` a file, as a user choosing it would. */
+  async choisirFichier(selecteur: string, chemin: string, delai = 20_000): Promise<void> {
+    const element = await jusqua(
+      () => this.requete<Record<string, string>>('POST', '/element', { using: 'css selector', value: selecteur }),
+      delai,
+    );
+    await this.requete('POST', `/element/${Object.values(element)[0]}/value`, { text: chemin });
+  }
+
+  /** The installed menu, item by item (test build). */
+  menu(): Promise<ElementMenu[]> {
+    return this.invoke<ElementMenu[]>('__automatisation:menu');
+  }
+
+  /** Enabled state of the three custom Édition items, in menu order. */
+  async etatsEdition(): Promise<boolean[]> {
+    return (await this.menu()).filter((e) => e.id.startsWith('edition-')).map((e) => e.actif);
+  }
+
+  /** Resolves once the application behind the session has ended. */
+  async attendreFin(delai = 20_000): Promise<void> {
+    await jusqua(
+      async () => {
+        try {
+          await this.executer('return 1');
+          return false;
+        } catch {
+          return true;
+        }
+      },
+      delai,
+      200,
+    );
   }
 
   titre(): Promise<string> {
@@ -213,4 +279,66 @@ export async function ouvrirSession(options: OptionsSession): Promise<SessionBur
     await arreterPilote(pilote);
     throw e;
   }
+}
+
+/**
+ * The isolated homes and sessions a test opens, closed after it: sessions
+ * first (newest first), then the homes.
+ */
+export class Banc {
+  private sessions: SessionBureau[] = [];
+  private isolements: Isolement[] = [];
+
+  isoler(): Isolement {
+    const iso = isoler();
+    this.isolements.push(iso);
+    return iso;
+  }
+
+  async ouvrir(isolement: Isolement, options: Omit<OptionsSession, 'isolement'> = {}): Promise<SessionBureau> {
+    const s = await ouvrirSession({ ...options, isolement });
+    this.sessions.push(s);
+    return s;
+  }
+
+  async nettoyer(): Promise<void> {
+    while (this.sessions.length) await this.sessions.pop()!.fermer();
+    while (this.isolements.length) this.isolements.pop()!.nettoyer();
+  }
+}
+
+function xdotool(...args: string[]): string {
+  try {
+    return execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
+  } catch {
+    return '';
+  }
+}
+
+/**
+ * Answers the shell's native box titled `titre` with a real key press (xdotool),
+ * pressed again until the box is gone: a box may not take keys in its first instants.
+ */
+export async function repondreBoite(titre: string, touche: string): Promise<void> {
+  const visibles = () => xdotool('search', '--onlyvisible', '--name', '.').split('\n').filter(Boolean);
+  const fen: string = await jusqua(() => visibles().find((w) => xdotool('getwindowname', w) === titre) ?? '', 20_000, 200).catch(
+    (e) => {
+      const noms = visibles().map((w) => JSON.stringify(xdotool('getwindowname', w)));
+      throw new Error(`Boîte « ${titre} » introuvable (${String(e)}) ; fenêtres visibles : ${noms.join(', ')}`);
+    },
+  );
+  await jusqua(
+    async () => {
+      // The key goes to the focused box through XTEST, without naming the box:
+      // a box that closes on the press would make xdotool fail before the
+      // release, leaving the key held down (and repeating) on the X server.
+      xdotool('windowfocus', '--sync', fen);
+      xdotool('key', touche);
+      xdotool('keyup', touche);
+      await attendre(300);
+      return !visibles().includes(fen);
+    },
+    10_000,
+    200,
+  );
 }

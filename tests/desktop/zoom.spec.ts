@@ -1,6 +1,6 @@
 import { execFileSync } from 'node:child_process';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { isoler, jusqua, ouvrirSession, type Isolement, type SessionBureau } from './webdriver';
+import { Banc, jusqua, type SessionBureau } from './webdriver';
 
 // Real X key and wheel events (XTEST through xdotool) sent to the window: the
 // shortcuts are the shell's own, not the page's, so WebDriver's page-level
@@ -10,17 +10,13 @@ function xdotool(...args: string[]): string {
 }
 
 describe('raccourcis de zoom natifs', () => {
-  let iso: Isolement;
+  const banc = new Banc();
   let s: SessionBureau;
   beforeEach(async () => {
-    iso = isoler();
-    s = await ouvrirSession({ isolement: iso });
+    s = await banc.ouvrir(banc.isoler());
     await s.neutraliser();
   });
-  afterEach(async () => {
-    await s?.fermer();
-    iso?.nettoyer();
-  });
+  afterEach(() => banc.nettoyer());
 
   let fenetre = '';
   beforeEach(async () => {
