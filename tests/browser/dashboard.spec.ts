@@ -354,6 +354,7 @@ describe('tableau de bord : rappels et cartes sous condition', () => {
       await periode(page, '12 mois');
       expect((await chiffres(page)).sousTitre).toBe('12 derniers mois · lecture indicative — le contrôle CNIEG est annuel');
       expect(await page.locator('.tdb-note-ieg').textContent()).toMatch(/^ℹ️ /);
+      expect(await violationsGraves(page)).toEqual([]);
     } finally {
       await page.context().close();
     }

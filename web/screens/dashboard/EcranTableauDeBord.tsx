@@ -184,7 +184,13 @@ export default function EcranTableauDeBord({ ctx }: { ctx: ContexteOnglet }) {
           </div>
         </div>
         {ieg && periode === 'glissant' && (
-          <p className="tdb-note-ieg">ℹ️ {traduire('glis.iegIndicatif', 'Le plafond CNIEG se juge sur l\'année : cette courbe est indicative.')}</p>
+          <p className="tdb-note-ieg">
+            ℹ️{' '}
+            {traduire(
+              'glis.iegIndicatif',
+              "Pour la CNIEG, le cumul se juge sur l'année, recalculé à chaque évènement, et non sur 12 mois glissants : cette courbe sert à anticiper, le chiffre annuel fait foi.",
+            )}
+          </p>
         )}
         {c.parPeriode ? (
           <>
