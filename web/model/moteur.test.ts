@@ -580,6 +580,15 @@ describe('property: the yearly total is the sum of the counted entries', () => {
 });
 
 describe('kept passes between calls', () => {
+  it('leave nothing behind when a pass fails half-way', () => {
+    const p = profil({ smc: '10 000' });
+    const piege = { id: 'x', mois: 1, annee: 2026, montantBrut: 1, get sourceKey(): string { throw new Error('illisible'); } };
+    expect(() => bilanGlissant([e('salaire', 5000, 0, 2026), piege], p, JUIN_2026)).toThrow('illisible');
+    const j = [e('salaire', 1000, 0, 2026)];
+    expect(bilanGlissant(j, p, JUIN_2026).total).toBe(1000);
+    expect(statutDossier(j, p, JUIN_2026)).toMatchObject({ totalCompte: 1000, moisRemplis: 1 });
+  });
+
   it('see a journal or a profile changed in place', () => {
     const p = profil({ smc: '10 000' });
     const j: Ecriture[] = [e('salaire', 1000, 0, 2026)];

@@ -972,6 +972,12 @@ function memesEntrees(a: unknown[], b: readonly unknown[]): boolean {
   return true;
 }
 
+// Accumulators by month of the pass over a journal, indexed like a context's
+// month table; always left zeroed when a pass ends (the engine is not reentrant).
+const accCompte = new Float64Array(ETENDUE);
+const accPoche = new Float64Array(ETENDUE);
+const accNb = new Float64Array(ETENDUE);
+
 function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte): Analyse {
   const j = Array.isArray(journal) ? journal : [];
   const m = memo.get(j);
@@ -993,63 +999,72 @@ function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte)
   let dernierHors = false;
   // Range of the months met that lie in the month table.
   const bas = ctx.base;
-  const haut = ctx.base + ETENDUE - 1;
   let lo = Infinity;
   let hi = -Infinity;
-  for (let i = 0; i < n; i++) {
-    const e = j[i] as Objet;
-    if (typeof e !== 'object' || e === null || Array.isArray(e)) {
-      a.idx[i] = -1;
-      continue;
-    }
-    // Fast path for the usual shape (integer month and year), else the general reader.
-    const mo = e.mois;
-    const y = e.annee;
-    let idx: number | null;
-    if (typeof mo === 'number' && typeof y === 'number' && mo >= 0 && mo <= 11 && (mo | 0) === mo && y > 0 && y < 10000 && (y | 0) === y) {
-      idx = y * 12 + mo;
-    } else idx = indexEcriture(e, ctx.anneeCourante);
-    a.idx[i] = idx === null ? -1 : idx;
-    // The gross amount is read once, for the pocket and for the count.
-    const brut = e.montantBrut !== undefined ? e.montantBrut : e.montant;
-    const brutC = typeof brut === 'number' ? (Number.isFinite(brut) ? versCentimes(brut) : 0) : centimesDe(brut);
-    const net = e.montantNet;
-    a.poche[i] =
-      typeof net === 'number' && net > 0 && net < Infinity ? versCentimes(net) : net === undefined && e.net === undefined ? brutC : centimesPoche(e);
-    if (idx === null) continue;
-    if (idx >= bas && idx <= haut) {
-      if (idx < lo) lo = idx;
-      if (idx > hi) hi = idx;
-    }
-    // Entries come grouped by month: the last month's state is looked up once.
-    if (idx !== dernierIdx) {
-      dernierIdx = idx;
-      dernierHors = estHors(ctx, idx);
-    }
-    if (dernierHors) continue;
-    const cle = typeof e.sourceKey === 'string' ? e.sourceKey : '';
-    if (e.reclame === true || !compteParRegles(cle, e as Sous, ctx.ieg)) continue;
-    a.c[i] = cle === 'activite' ? centimesActivite(brutC, regimeActiviteDe(e, ctx), ctx.majoration) : brutC;
-  }
-  // Sums by month over the month table.
-  if (hi >= lo) {
-    const nMois = hi - lo + 1;
-    const compteMois = new Float64Array(nMois);
-    const pocheMois = new Float64Array(nMois);
-    const nbMois = new Float64Array(nMois);
-    const { idx: ix, c, poche } = a;
+  try {
     for (let i = 0; i < n; i++) {
-      const k = ix[i] - lo;
-      if (k < 0 || k >= nMois) continue;
-      compteMois[k] += c[i];
-      pocheMois[k] += poche[i];
-      nbMois[k]++;
+      const e = j[i] as Objet;
+      if (typeof e !== 'object' || e === null || Array.isArray(e)) {
+        a.idx[i] = -1;
+        continue;
+      }
+      // Fast path for the usual shape (integer month and year), else the general reader.
+      const mo = e.mois;
+      const y = e.annee;
+      let idx: number | null;
+      if (typeof mo === 'number' && typeof y === 'number' && mo >= 0 && mo <= 11 && (mo | 0) === mo && y > 0 && y < 10000 && (y | 0) === y) {
+        idx = y * 12 + mo;
+      } else idx = indexEcriture(e, ctx.anneeCourante);
+      a.idx[i] = idx === null ? -1 : idx;
+      // The gross amount is read once, for the pocket and for the count.
+      const brut = e.montantBrut !== undefined ? e.montantBrut : e.montant;
+      const brutC = typeof brut === 'number' ? (Number.isFinite(brut) ? versCentimes(brut) : 0) : centimesDe(brut);
+      const net = e.montantNet;
+      const poche =
+        typeof net === 'number' && net > 0 && net < Infinity ? versCentimes(net) : net === undefined && e.net === undefined ? brutC : centimesPoche(e);
+      a.poche[i] = poche;
+      if (idx === null) continue;
+      // Entries come grouped by month: the last month's state is looked up once.
+      if (idx !== dernierIdx) {
+        dernierIdx = idx;
+        dernierHors = estHors(ctx, idx);
+      }
+      let ci = 0;
+      if (!dernierHors) {
+        const cle = typeof e.sourceKey === 'string' ? e.sourceKey : '';
+        if (e.reclame !== true && compteParRegles(cle, e as Sous, ctx.ieg)) {
+          ci = cle === 'activite' ? centimesActivite(brutC, regimeActiviteDe(e, ctx), ctx.majoration) : brutC;
+        }
+      }
+      a.c[i] = ci;
+      const k = idx - bas;
+      if (k >= 0 && k < ETENDUE) {
+        accCompte[k] += ci;
+        accPoche[k] += poche;
+        accNb[k]++;
+        if (idx < lo) lo = idx;
+        if (idx > hi) hi = idx;
+      }
     }
+  } catch (err) {
+    // Leave the accumulators zeroed for the next pass whatever happened.
+    accCompte.fill(0);
+    accPoche.fill(0);
+    accNb.fill(0);
+    throw err;
+  }
+  // Sums by month over the month table, handed over from the accumulators (left zeroed).
+  if (hi >= lo) {
+    const de = lo - bas;
+    const a1 = hi - bas + 1;
     a.lo = lo;
-    a.nMois = nMois;
-    a.compteMois = compteMois;
-    a.pocheMois = pocheMois;
-    a.nbMois = nbMois;
+    a.nMois = a1 - de;
+    a.compteMois = accCompte.slice(de, a1);
+    a.pocheMois = accPoche.slice(de, a1);
+    a.nbMois = accNb.slice(de, a1);
+    accCompte.fill(0, de, a1);
+    accPoche.fill(0, de, a1);
+    accNb.fill(0, de, a1);
   }
   memo.set(j, { ctx, refs: j.slice(), analyse: a });
   return a;
