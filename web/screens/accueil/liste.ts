@@ -12,8 +12,21 @@ export interface StatutCarte {
 
 type Moteur = { statutDossier?: (journal: unknown[], profil: unknown) => StatutCarte };
 
+// Dossiers are replaced, never changed in place, so a status is computed once per
+// dossier and day (the counters and the cards both ask, at every drawing).
+const statuts = new WeakMap<object, { jour: string; statut: StatutCarte }>();
+
 /** The engine's current-year status of a dossier; an unreadable one counts as "no ceiling". */
 export function statutDe(d: DossierApp): StatutCarte {
+  const jour = new Date().toDateString();
+  const connu = d && typeof d === 'object' ? statuts.get(d) : undefined;
+  if (connu && connu.jour === jour) return connu.statut;
+  const statut = calculerStatut(d);
+  if (d && typeof d === 'object') statuts.set(d, { jour, statut });
+  return statut;
+}
+
+function calculerStatut(d: DossierApp): StatutCarte {
   const moteur = modele as unknown as Moteur;
   try {
     if (typeof moteur.statutDossier === 'function')

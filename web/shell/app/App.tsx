@@ -130,6 +130,20 @@ export function Application() {
     };
   }, [acces, affichage, minuterieAnnulation]);
 
+  // The frame after the first drawing of the start screen is marked on the page's
+  // performance timeline ("oravelis:accueil"), where the start-up bench reads it.
+  useEffect(() => {
+    if (!pret) return;
+    const id = requestAnimationFrame(() => {
+      try {
+        performance.mark('oravelis:accueil');
+      } catch {
+        /* no performance timeline */
+      }
+    });
+    return () => cancelAnimationFrame(id);
+  }, [pret]);
+
   // 3. Autosave after each change, and 6. the undo step after 600 ms of quiet.
   useEffect(() => {
     if (compteur === 0) return;

@@ -1,0 +1,174 @@
+// Cold start of the desktop application to its home screen drawn with 50 stored
+// dossiers, against the bare WebKitGTK window of bench/shell/plancher.cpp (time
+// from process start to its page's first script). Figures, not a test.
+//
+//   cmake -S . -B build-x -DORAVELIS_AUTOMATION=ON && cmake --build build-x
+//   bash bench/interface/lancer.sh accueil build-x/Oravelis [runs]
+//
+// The application is driven by Debian's WebKitWebDriver (already running before
+// the clock starts); the home screen marks the frame after its first drawing on
+// the page's timeline ("oravelis:accueil"). The time counted runs from the
+// session request (which starts the process) to that frame, so it also holds the
+// driver's session set-up: the ratio is an upper bound. Every run uses the same
+// isolated home folder, whose web storage holds the 50 dossiers (put there by a
+// first, uncounted start that restores them from the durable copy).
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { magasinBanc } from './dossiers-banc.mjs';
+
+const ici = path.dirname(fileURLToPath(import.meta.url));
+const racine = path.resolve(ici, '../..');
+const binaire = path.resolve(process.argv[2] ?? path.join(racine, 'build', 'Oravelis'));
+const tours = Math.max(1, Number(process.argv[3] ?? 7));
+const N = 50;
+const attendre = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function jusqua(f, delai = 30_000, pas = 20) {
+  const fin = Date.now() + delai;
+  for (;;) {
+    try {
+      const v = await f();
+      if (v) return v;
+    } catch {
+      /* not yet */
+    }
+    if (Date.now() > fin) throw new Error('délai dépassé');
+    await attendre(pas);
+  }
+}
+
+// ------------------------------------------------------------ the floor
+function compilerPlancher() {
+  const sortie = path.join(os.tmpdir(), 'vor-banc-plancher-accueil');
+  const drapeaux = execFileSync('pkg-config', ['--cflags', '--libs', 'gtk+-3.0', 'webkit2gtk-4.1'], { encoding: 'utf8' }).trim().split(/\s+/);
+  execFileSync('g++', ['-O2', '-std=c++20', path.join(racine, 'bench/shell/plancher.cpp'), '-o', sortie, ...drapeaux], { stdio: 'inherit' });
+  return sortie;
+}
+
+async function plancher(programme) {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'vor-banc-sol-'));
+  const env = { ...process.env, HOME: home, XDG_DATA_HOME: path.join(home, 'd'), XDG_CACHE_HOME: path.join(home, 'c'), XDG_CONFIG_HOME: path.join(home, 'f') };
+  const debut = process.hrtime.bigint();
+  const enfant = spawn(programme, [], { env, detached: true, stdio: ['ignore', 'pipe', 'ignore'] });
+  let tampon = '';
+  const ns = await new Promise((ok, ko) => {
+    const d = setTimeout(() => ko(new Error('pas de premier script')), 30_000);
+    enfant.stdout.on('data', (x) => {
+      tampon += String(x);
+      const m = /PREMIER_SCRIPT (\d+)/.exec(tampon);
+      if (m) {
+        clearTimeout(d);
+        ok(BigInt(m[1]));
+      }
+    });
+  });
+  process.kill(-enfant.pid, 'SIGTERM');
+  await attendre(300);
+  try {
+    process.kill(-enfant.pid, 'SIGKILL');
+  } catch {
+    /* gone */
+  }
+  fs.rmSync(home, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
+  return Number(ns - debut) / 1e6;
+}
+
+// ------------------------------------------------------------ the application through WebDriver
+async function portLibre() {
+  return new Promise((ok) => {
+    const s = net.createServer();
+    s.listen(0, '127.0.0.1', () => {
+      const p = s.address().port;
+      s.close(() => ok(p));
+    });
+  });
+}
+
+const home = fs.mkdtempSync(path.join(os.tmpdir(), 'vor-banc-accueil-'));
+const env = {
+  ...process.env,
+  HOME: home,
+  XDG_DATA_HOME: path.join(home, '.local', 'share'),
+  XDG_CONFIG_HOME: path.join(home, '.config'),
+  XDG_CACHE_HOME: path.join(home, '.cache'),
+  XDG_STATE_HOME: path.join(home, '.local', 'state'),
+};
+for (const d of [env.XDG_DATA_HOME, env.XDG_CONFIG_HOME, env.XDG_CACHE_HOME, env.XDG_STATE_HOME, path.join(home, 'Documents')]) fs.mkdirSync(d, { recursive: true });
+const durable = path.join(env.XDG_DATA_HOME, 'Oravelis - sauvegarde locale');
+fs.mkdirSync(durable, { recursive: true });
+fs.writeFileSync(path.join(durable, 'espace-local.json'), JSON.stringify(magasinBanc(N, 120)));
+
+const port = await portLibre();
+const pilote = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: 'ignore' });
+const base = `http://127.0.0.1:${port}`;
+await jusqua(async () => (await fetch(`${base}/status`)).ok, 10_000, 100);
+
+async function requete(methode, chemin, corps) {
+  const r = await fetch(base + chemin, {
+    method: methode,
+    headers: corps === undefined ? undefined : { 'Content-Type': 'application/json' },
+    body: corps === undefined ? undefined : JSON.stringify(corps),
+  });
+  const d = await r.json().catch(() => ({}));
+  if (!r.ok) throw new Error(`${methode} ${chemin} : ${JSON.stringify(d.value ?? d)}`);
+  return d.value;
+}
+
+/** One start: from the session request to the home screen's marked frame, then "Quitter". */
+async function demarrer() {
+  const t0 = Date.now();
+  const session = await requete('POST', '/session', {
+    capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: binaire, args: ['--automation'] } } },
+  });
+  const id = session.sessionId;
+  const executer = (script) => requete('POST', `/session/${id}/execute/sync`, { script, args: [] });
+  const r = await jusqua(() =>
+    executer(`const m = performance.getEntriesByName('oravelis:accueil')[0];
+      const n = document.querySelectorAll('.carte-dossier').length;
+      return m ? { fin: performance.timeOrigin + m.startTime, depuisNavigation: m.startTime, n } : null;`),
+  );
+  // leave through the menu's quit item, as a user would
+  await executer(`window.__ORAVELIS_IPC__.invoke('__automatisation:choisir', { libelle: 'Quitter' }); return 1;`).catch(() => {});
+  await jusqua(async () => {
+    try {
+      await executer('return 1');
+      return false;
+    } catch {
+      return true;
+    }
+  }, 20_000, 100);
+  await fetch(`${base}/session/${id}`, { method: 'DELETE' }).catch(() => {});
+  await attendre(300);
+  return { ms: r.fin - t0, depuisNavigation: r.depuisNavigation, n: r.n };
+}
+
+const sol = compilerPlancher();
+const premier = await demarrer(); // restores the 50 dossiers from the durable copy into the web storage
+await plancher(sol); // warm-up of the floor
+const app = [];
+const page = [];
+const bas = [];
+let cartes = premier.n;
+for (let i = 0; i < tours; i++) {
+  bas.push(await plancher(sol));
+  const r = await demarrer();
+  app.push(r.ms);
+  page.push(r.depuisNavigation);
+  cartes = r.n;
+}
+pilote.kill('SIGTERM');
+fs.rmSync(home, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
+
+const med = (l) => [...l].sort((a, b) => a - b)[Math.floor(l.length / 2)];
+const bornes = (l) => `(min ${Math.min(...l).toFixed(0)}, max ${Math.max(...l).toFixed(0)})`;
+console.log(`Démarrage à froid jusqu'à l'accueil dessiné avec ${N} dossiers stockés (médiane de ${tours})`);
+console.log(`  cartes dessinées                       ${cartes}`);
+console.log(`  application (demande de session → accueil)  ${med(app).toFixed(0)} ms ${bornes(app)}`);
+console.log(`    dont navigation de la page → accueil      ${med(page).toFixed(0)} ms ${bornes(page)}`);
+console.log(`  fenêtre WebKitGTK nue → premier script      ${med(bas).toFixed(0)} ms ${bornes(bas)}`);
+console.log(`  rapport                                      ${(med(app) / med(bas)).toFixed(2)}`);
+console.log(`  premier démarrage (restauration de la copie durable) ${premier.ms.toFixed(0)} ms`);
