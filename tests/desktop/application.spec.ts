@@ -1,6 +1,6 @@
 import { spawnSync, spawn } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
-import { Banc, binaireApplication, jusqua } from './webdriver';
+import { Banc, binaireApplication, jusqua, navigateurTemoin } from './webdriver';
 
 describe('application de bureau', () => {
   const banc = new Banc();
@@ -64,6 +64,50 @@ describe('application de bureau', () => {
     await s.invoke('__automatisation:choisir', { libelle: 'Recharger la page' });
     await jusqua(async () => (await s.executer('return window.__marque === undefined && !!window.__ORAVELIS_IPC__')) === true);
     expect(await etats()).toEqual([true, true, true]);
+  });
+
+  it('« Aller sur oravelis.fr » et « Télécharger la dernière version (site) » ouvrent le site dans le navigateur', async () => {
+    const iso = banc.isoler();
+    const ouvertes = navigateurTemoin(iso);
+    const s = await banc.ouvrir(iso);
+    await s.invoke('__automatisation:choisir', { libelle: 'Aller sur oravelis.fr' });
+    await jusqua(() => ouvertes().length === 1);
+    await s.invoke('__automatisation:choisir', { libelle: 'Télécharger la dernière version (site)' });
+    await jusqua(() => ouvertes().length === 2);
+    expect(ouvertes()).toEqual(['https://oravelis.fr', 'https://oravelis.fr']);
+    // The page stayed where it was.
+    expect(await s.url()).toBe('oravelis://localhost/index.html');
+  });
+
+  it('un lien vers le web, un courriel ou un téléphone cliqué pour une nouvelle fenêtre s’ouvre dehors, pas dans l’application', async () => {
+    const iso = banc.isoler();
+    const ouvertes = navigateurTemoin(iso);
+    const s = await banc.ouvrir(iso);
+    await s.neutraliser();
+    const cliquer = async (href: string) => {
+      await s.executer(
+        `document.body.replaceChildren();
+         const a = document.createElement('a');
+         a.href = arguments[0]; a.target = '_blank'; a.id = 'lien'; a.textContent = 'lien';
+         a.style.cssText = 'display:block;font-size:40px';
+         document.body.appendChild(a);`,
+        [href],
+      );
+      const e = await s.requete<Record<string, string>>('POST', '/element', { using: 'css selector', value: '#lien' });
+      await s.requete('POST', `/element/${Object.values(e)[0]}/click`, {});
+    };
+    const adresses = ['https://exemple.org/page?x=1', 'mailto:aide@exemple.org', 'tel:+33100000000'];
+    for (const [i, a] of adresses.entries()) {
+      await cliquer(a);
+      await jusqua(() => ouvertes().length === i + 1);
+    }
+    expect(ouvertes()).toEqual(adresses);
+    // Another scheme is not handed to the system; nothing opened inside.
+    await cliquer('file:///etc/passwd');
+    await new Promise((r) => setTimeout(r, 500));
+    expect(ouvertes()).toEqual(adresses);
+    expect(await s.requete<string[]>('GET', '/window/handles')).toHaveLength(1);
+    expect(await s.url()).toBe('oravelis://localhost/__page-neutre__');
   });
 
   it('le localStorage survit à la fermeture de la fenêtre et au redémarrage', async () => {

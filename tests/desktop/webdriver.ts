@@ -91,6 +91,29 @@ export interface ElementMenu {
   actif: boolean;
 }
 
+/**
+ * Makes a recorder the isolated home's default handler of web, mail and phone
+ * addresses (an XDG desktop entry and mimeapps.list, as a desktop would), and
+ * gives back the addresses it was asked to open so far, in order.
+ */
+export function navigateurTemoin(iso: Isolement): () => string[] {
+  const journal = path.join(iso.racine, 'adresses-ouvertes.txt');
+  const script = path.join(iso.racine, 'navigateur-temoin.sh');
+  fs.writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${journal}'\n`, { mode: 0o755 });
+  const applications = path.join(iso.env.XDG_DATA_HOME, 'applications');
+  fs.mkdirSync(applications, { recursive: true });
+  const schemas = ['x-scheme-handler/http', 'x-scheme-handler/https', 'x-scheme-handler/mailto', 'x-scheme-handler/tel'];
+  fs.writeFileSync(
+    path.join(applications, 'navigateur-temoin.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Navigateur témoin\nExec=${script} %u\nMimeType=${schemas.join(';')};\nNoDisplay=true\n`,
+  );
+  fs.writeFileSync(
+    path.join(iso.env.XDG_CONFIG_HOME, 'mimeapps.list'),
+    `[Default Applications]\n${schemas.map((m) => `${m}=navigateur-temoin.desktop`).join('\n')}\n`,
+  );
+  return () => (fs.existsSync(journal) ? fs.readFileSync(journal, 'utf8').split('\n').filter(Boolean) : []);
+}
+
 export interface OptionsSession {
   isolement: Isolement;
   binaire?: string;
