@@ -362,6 +362,7 @@ export default function EcranSaisie({ ctx }: { ctx: ContexteOnglet }) {
                           )}
                           <td>
                             <span aria-hidden="true">{e.sourceKey === CLE_AUTRE ? '✏️' : (sourceDe(e.sourceKey)?.icon ?? '❔')}</span> {label}
+                            {e.activite ? ' ' : null}
                             {e.activite ? (
                               <span
                                 className="puce sai-alias"
@@ -371,7 +372,12 @@ export default function EcranSaisie({ ctx }: { ctx: ContexteOnglet }) {
                               </span>
                             ) : null}
                             {e.regime ? <span className="sai-regime"> {String(e.regime)}</span> : null}
-                            {e.reclame === true && <span className="puce sai-pill-reclame">{t('sai.pillReclame')}</span>}
+                            {e.reclame === true && (
+                              <>
+                                {' '}
+                                <span className="puce sai-pill-reclame">{t('sai.pillReclame')}</span>
+                              </>
+                            )}
                             {docs.map((d) => clip(d, liensEcritures(d).length))}
                           </td>
                           <td>{mois[e.mois] ?? ''}</td>

@@ -13,7 +13,7 @@ import {
   regimesActivite,
   sourceDe,
 } from '../../model';
-import { Interrupteur } from '../../shell/kit';
+import { Interrupteur, useEchap } from '../../shell/kit';
 import {
   activitesDe,
   apercu,
@@ -127,6 +127,13 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
       }, 60);
     }
   };
+
+  // Escape pressed while the focus is outside the form (after a click on its text,
+  // the focus is on the page body): the dialog's own handler does not see it.
+  useEchap(() => {
+    if (e.choixActivite) maj({ choixActivite: false });
+    else p.onClose();
+  });
 
   const derniere = !guidee || e.etape === 3;
   const clavier = (ev: KE<HTMLDivElement>) => {

@@ -67,6 +67,10 @@ describe('enregistrement d’un paiement par le cadre', () => {
     expect(c[0].ecritureId).toBe('e2');
     expect(c[2].ecritureId).toBe('e1');
     expect(coffreAvecJustificatifs(coffre, 'e1', []).map(liensEcritures)).toEqual([['e2'], ['e3'], []]);
+    // Kept documents are left as they were: order and legacy link unchanged.
+    const garde = coffreAvecJustificatifs(coffre, 'e2', ['d1']);
+    expect(garde[0]).toBe(coffre[0]);
+    expect(coffreAvecJustificatifs(coffre, 'e1', ['d1', 'd1']).map(liensEcritures)).toEqual([['e1', 'e2'], ['e3'], []]);
   });
 });
 

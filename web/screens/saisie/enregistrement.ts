@@ -76,12 +76,19 @@ export function journalAvecEcriture(journal: readonly Objet[], e: Objet): Objet[
   return out;
 }
 
-/** The vault with the entry's links replaced by the chosen documents. */
+/**
+ * The vault with the entry justified by the chosen documents only: its id leaves
+ * the others' links and is added to the chosen ones that lack it. A document that
+ * already justified the entry keeps its links as they were, in their order (its
+ * legacy single link does not move on a mere edit).
+ */
 export function coffreAvecJustificatifs(coffre: readonly Objet[], id: string, docIds: readonly string[]): Objet[] {
-  let c = delierEcriture(coffre, id);
-  for (const d of docIds) {
+  const choisis = new Set(docIds);
+  const garder = (x: Objet) => estObjet(x) && choisis.has(String(x.id)) && liensEcritures(x).includes(id);
+  let c = coffre.map((x) => (garder(x) ? x : delierEcriture([x], id)[0]));
+  for (const d of choisis) {
     const doc = c.find((x) => estObjet(x) && String(x.id) === d);
-    if (doc) c = lierDocument(c, d, [...liensEcritures(doc), id]);
+    if (doc && !liensEcritures(doc).includes(id)) c = lierDocument(c, d, [...liensEcritures(doc), id]);
   }
   return c;
 }

@@ -1,0 +1,227 @@
+// The payment journal on stored dossiers, in Chromium on the built interface:
+// years and letters interleaved by month, justification clips, the risk column
+// with its overpayment record and the claim, an edit of a claimed entry, deletions
+// that leave no document link or overpayment pointing at nothing, a reload; and a
+// dossier under the ieg regime (no sub-choice, no risk column, the CNIEG named).
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { lancer, violationsGraves } from './navigateur';
+import { dossierEssai, ouvrirApp, repondreConfirmations, semer } from './app-outils';
+
+let navigateur: Browser;
+beforeAll(async () => {
+  navigateur = await lancer();
+});
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+const net = (t: string | null) => (t ?? '').replace(/[\s\u00a0\u202f]+/g, ' ').trim();
+
+type Objet = Record<string, any>; // eslint-disable-line @typescript-eslint/no-explicit-any
+
+async function stocke(page: Page, id: string): Promise<Objet> {
+  return page.evaluate((i) => JSON.parse(localStorage.getItem('quillane:dossier:' + i) ?? '{}'), id);
+}
+
+/** Each row of the open years as read aloud: decorative icons left out, cells joined by " | ". */
+async function lignes(page: Page) {
+  return page.locator('table.sai-table tbody tr').evaluateAll((trs) =>
+    trs.map((tr) =>
+      [...tr.querySelectorAll('td')]
+        .map((td) => {
+          const c = td.cloneNode(true) as HTMLElement;
+          c.querySelectorAll('[aria-hidden="true"], .sai-clip, .sai-actions-ligne button').forEach((x) => x.remove());
+          c.querySelectorAll('div').forEach((x) => x.before(' '));
+          return (c.textContent ?? '').replace(/[\s\u00a0\u202f]+/g, ' ').trim();
+        })
+        .filter(Boolean)
+        .join(' | '),
+    ),
+  );
+}
+
+/** The year cards' headers, their pieces separated by a space. */
+async function entetes(page: Page) {
+  return page
+    .locator('.sai-annee-bouton')
+    .evaluateAll((bs) => bs.map((b) => [...b.childNodes].map((n) => n.textContent).join(' ').replace(/[\s\u00a0\u202f]+/g, ' ').trim()));
+}
+
+async function ouvrirSaisie(page: Page, nom: string) {
+  await page.getByRole('button', { name: `Ouvrir le dossier de ${nom}` }).click();
+  await page.getByRole('tab', { name: 'Saisie' }).click();
+  await page.getByRole('heading', { name: 'Journal des paiements' }).waitFor();
+}
+
+const generalId = 'd_journal';
+const general = dossierEssai(generalId, 'Paul', 'Leroy', {
+  reglages: { modeSaisie: 'rapide' },
+  profil: {
+    dateReco: '2020-01-10',
+    smc: '24000',
+    annee: 2026,
+    srcSalaire: true,
+    courriersRecus: [{ id: 'cr1', titre: 'Notification de révision', dateReception: '2026-03-10', note: 'à relire' }],
+    tropPercus: [],
+  },
+  journal: [
+    { id: 'e1', sourceKey: 'salaire', montantBrut: 1500, montantNet: 1200, mois: 2, annee: 2026, personne: 'titulaire' },
+    { id: 'e0', sourceKey: 'pension', montantBrut: 800, mois: 0, annee: 2026 },
+    { id: 'e2', sourceKey: 'salaire', montantBrut: 300, mois: 2, annee: 2026 },
+    { id: 'e3', sourceKey: 'pension', montantBrut: 750, mois: 5, annee: 2024 },
+  ],
+  coffre: [
+    { id: 'doc_a', nomFichier: 'bulletin-mars.pdf', type: 'Bulletin de salaire', ecritureIds: ['e1'], ecritureId: 'e1' },
+    { id: 'doc_b', nomFichier: 'releve.pdf', type: 'Relevé', ecritureIds: ['e1', 'e2'], ecritureId: 'e1' },
+  ],
+});
+
+describe('journal des paiements', () => {
+  it('années, courriers à leur mois, pièces, risque, réclamation, modification et suppressions sans lien mort', async () => {
+    const page = await ouvrirApp(navigateur, { stockage: semer([general]) });
+    page.setDefaultTimeout(10_000);
+    const confirmations = repondreConfirmations(page, [true]);
+    try {
+      await ouvrirSaisie(page, 'Paul LEROY');
+      // 2026 open, 2024 closed; the letter's pill; counted 1 500 + 800 + 300, pocket 1 200 + 800 + 300.
+      expect(await entetes(page)).toEqual([
+        '▾ Année 2026 3 paiements ✉ 1 Compté CPAM 2 600,00 € Poche 2 300,00 €',
+        '▸ Année 2024 1 paiement Compté CPAM 750,00 € Poche 750,00 €',
+      ]);
+      expect(await lignes(page)).toEqual([
+        "Pension d'invalidité | Janvier | 800,00 € | 800,00 €",
+        'Salaire | Mars | 1 500,00 € | 1 500,00 €',
+        'Salaire | Mars | 300,00 € | 300,00 €',
+        'Notification de révision à relire 10/03/2026 · document reçu — aucun montant, aucun effet sur les calculs',
+      ]);
+      // Clips: one per linked document, titled by what it justifies.
+      const mars1 = page.locator('tr.sai-ligne').nth(1);
+      const titres = await mars1.locator('.sai-clip').evaluateAll((cs) => cs.map((c) => c.getAttribute('title')));
+      expect(titres).toEqual([
+        'Justificatif rattaché — bulletin-mars.pdf — cliquez pour l’ouvrir',
+        'releve.pdf — justifie 2 paiements — cliquez pour l’ouvrir',
+      ]);
+      // Hovering the statement's clip lights up both rows it justifies.
+      await mars1.locator('.sai-clip').nth(1).hover();
+      expect(await page.locator('tr.sai-ligne.survol').count()).toBe(2);
+      await page.mouse.move(0, 0);
+      expect(await violationsGraves(page)).toEqual([]);
+
+      // Risk: the row turns orange, an overpayment "probable" is recorded, the prudent sum shows.
+      await mars1.getByRole('checkbox', { name: /Trop-perçu probable/ }).check();
+      await page.getByRole('status').filter({ hasText: 'Ligne marquée « trop-perçu probable »' }).waitFor();
+      await page.getByText('Trop-perçu probable — noté « à faire vérifier » dans vos trop-perçus (Synthèse).').waitFor();
+      expect((await entetes(page))[0]).toContain('· prudent 1 100,00 €');
+      expect(await page.locator('tr.sai-ligne.risque').count()).toBeGreaterThan(0);
+      let d = await stocke(page, generalId);
+      expect(d.journal.find((e: Objet) => e.id === 'e1').risqueReclamation).toBe(true);
+      expect(d.profil.tropPercus).toEqual([
+        expect.objectContaining({ ref: 'ecr-e1', ecritureId: 'e1', label: 'Salaire', an: 2026, mo: 2, montant: 1500, statut: 'probable' }),
+      ]);
+
+      // Claim: confirmed, the line leaves the count, the overpayment is "à traiter".
+      await page.getByRole('button', { name: "Ça m'est réclamé" }).click();
+      await page.getByRole('status').filter({ hasText: 'Ligne requalifiée' }).waitFor();
+      expect(confirmations[0]).toBe(
+        'Cette somme vous est réclamée ?\n\nLa ligne sortira du cumul (elle reste visible, barrée) et le trop-perçu lié passera « à traiter ».',
+      );
+      expect(await lignes(page)).toContain('Salaire réclamé | Mars | 1 500,00 € | sorti du cumul');
+      expect((await entetes(page))[0]).toContain('Compté CPAM 1 100,00 €');
+      d = await stocke(page, generalId);
+      expect(d.profil.tropPercus[0].statut).toBe('a_traiter');
+
+      // Editing the claimed entry keeps its marks and the field the form does not manage.
+      await page.locator('tr.sai-ligne').nth(1).getByRole('button', { name: /Modifier ce paiement/ }).click();
+      const m = page.getByRole('dialog', { name: 'Modifier le paiement' });
+      await m.locator('input[inputmode="decimal"]').first().fill('1 600');
+      await m.getByRole('button', { name: 'Enregistrer', exact: true }).click();
+      await page.getByRole('status').filter({ hasText: '✓ Paiement modifié' }).waitFor();
+      d = await stocke(page, generalId);
+      expect(d.journal.find((e: Objet) => e.id === 'e1')).toMatchObject({
+        montantBrut: 1600,
+        montantNet: 1200,
+        risqueReclamation: true,
+        reclame: true,
+        personne: 'titulaire',
+      });
+      // The form kept both documents attached: the links did not move.
+      expect(d.coffre.map((x: Objet) => x.ecritureIds)).toEqual([['e1'], ['e1', 'e2']]);
+
+      // Deleting e2 unties the statement from it; deleting e1 unties both documents and
+      // keeps the overpayment the user took further, as a record of its own.
+      const supprimer = async (n: number) => {
+        await page.locator('tr.sai-ligne').nth(n).getByRole('button', { name: /Supprimer ce paiement/ }).click();
+        await page.getByRole('alertdialog', { name: 'Supprimer ce paiement ?' }).getByRole('button', { name: 'Supprimer', exact: true }).click();
+      };
+      await supprimer(2);
+      await expect.poll(async () => (await stocke(page, generalId)).journal.length).toBe(3);
+      d = await stocke(page, generalId);
+      expect(d.coffre.map((x: Objet) => [x.ecritureIds, x.ecritureId])).toEqual([
+        [['e1'], 'e1'],
+        [['e1'], 'e1'],
+      ]);
+      await supprimer(1);
+      await expect.poll(async () => (await stocke(page, generalId)).journal.length).toBe(2);
+      d = await stocke(page, generalId);
+      expect(d.coffre.map((x: Objet) => [x.ecritureIds, x.ecritureId])).toEqual([
+        [[], null],
+        [[], null],
+      ]);
+      expect(d.profil.tropPercus).toHaveLength(1);
+      expect(d.profil.tropPercus[0]).not.toHaveProperty('ref');
+      expect(d.profil.tropPercus[0]).not.toHaveProperty('ecritureId');
+      expect(d.profil.tropPercus[0]).toMatchObject({ statut: 'a_traiter', montant: 1500 });
+      const avant = await lignes(page);
+      expect(avant).toEqual([
+        "Pension d'invalidité | Janvier | 800,00 € | 800,00 €",
+        'Notification de révision à relire 10/03/2026 · document reçu — aucun montant, aucun effet sur les calculs',
+      ]);
+
+      await page.getByText('Sauvegardé').first().waitFor();
+      await page.reload();
+      await ouvrirSaisie(page, 'Paul LEROY');
+      expect(await lignes(page)).toEqual(avant);
+      expect(await stocke(page, generalId)).toEqual(d);
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('régime IEG : ni sous-choix ni colonne de risque, la CNIEG nommée partout', async () => {
+    const id = 'd_ieg';
+    const dossier = dossierEssai(id, 'Nora', 'Blanc', {
+      reglages: { modeSaisie: 'rapide' },
+      profil: { regimeSocial: 'ieg', caisse: 'CNIEG', dateReco: '2020-01-10', smc: '30000', annee: 2026 },
+      journal: [{ id: 'i1', sourceKey: 'chomage', montantBrut: 500, chomagePostDirozuvare: false, mois: 1, annee: 2026 }],
+    });
+    const page = await ouvrirApp(navigateur, { stockage: semer([dossier]) });
+    page.setDefaultTimeout(10_000);
+    try {
+      await ouvrirSaisie(page, 'Nora BLANC');
+      expect((await entetes(page))[0]).toContain('Compté CNIEG 500,00 €');
+      expect(await page.getByRole('columnheader', { name: 'Compté CNIEG' }).count()).toBe(1);
+      expect(await page.getByRole('checkbox').count()).toBe(0);
+
+      await page.getByRole('button', { name: "J'ai reçu un paiement" }).click();
+      const f = page.getByRole('dialog', { name: "J'ai reçu un paiement" });
+      await f.getByText("Choisissez la source. L'app décide seule si la CNIEG le prend en compte.").waitFor();
+      await f.getByRole('button', { name: '+ Voir toutes les sources' }).click();
+      await f.getByRole('button', { name: 'Chômage', exact: true }).click();
+      expect(await f.getByRole('switch').count()).toBe(0);
+      await f.locator('input[inputmode="decimal"]').first().fill('400');
+      expect(net(await f.locator('.sai-apercu').textContent())).toBe('✓ Pris en compte par la CNIEG : 400,00 €');
+      await f.getByRole('button', { name: "Complément d'invalidité (IEG)", exact: true }).click();
+      await f.getByText("Le complément d'invalidité versé par la CNIEG est compté avec votre pension.").waitFor();
+      expect(await violationsGraves(page)).toEqual([]);
+      await f.getByRole('button', { name: 'Enregistrer', exact: true }).click();
+      await page.getByRole('status').filter({ hasText: "✓ Complément d'invalidité (IEG) : 400 € pris en compte par la CNIEG" }).waitFor();
+      const d = await stocke(page, id);
+      expect(d.journal).toHaveLength(2);
+      expect(d.journal[1]).toMatchObject({ sourceKey: 'complement_ieg', montantBrut: 400 });
+      expect(Object.keys(d.journal[1])).not.toContain('chomagePostDirozuvare');
+    } finally {
+      await page.context().close();
+    }
+  });
+});
