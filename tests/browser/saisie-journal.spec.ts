@@ -224,4 +224,62 @@ describe('journal des paiements', () => {
       await page.context().close();
     }
   });
+
+  it('clavier : le focus reste dans le formulaire et y revient ; choix de l’activité, Échap par étages', async () => {
+    const id = 'd_clavier';
+    const dossier = dossierEssai(id, 'Ines', 'Roux', {
+      reglages: { modeSaisie: 'rapide' },
+      profil: {
+        dateReco: '2020-01-10',
+        pensionOrigine: 'salarie',
+        srcIndep: true,
+        activites: [
+          { alias: 'Atelier', regime: 'Vente (BIC)', couleur: '#0ea5e9' },
+          { alias: 'Cours', regime: 'BNC (libéral)' },
+        ],
+      },
+    });
+    const page = await ouvrirApp(navigateur, { stockage: semer([dossier]) });
+    page.setDefaultTimeout(10_000);
+    try {
+      await ouvrirSaisie(page, 'Ines ROUX');
+      const ouvrir = page.getByRole('button', { name: "J'ai reçu un paiement" });
+      await ouvrir.click();
+      const f = page.getByRole('dialog', { name: "J'ai reçu un paiement" });
+      const dansFormulaire = () => f.evaluate((b) => b.contains(document.activeElement));
+      expect(await dansFormulaire()).toBe(true);
+      await page.keyboard.press('Shift+Tab');
+      expect(await dansFormulaire()).toBe(true);
+      for (let i = 0; i < 40; i++) await page.keyboard.press('Tab');
+      expect(await dansFormulaire()).toBe(true);
+
+      // Two activities: the chooser opens; Escape closes it alone.
+      await f.getByRole('button', { name: 'Activité indépendante (CA)', exact: true }).click();
+      const choix = page.getByRole('dialog', { name: 'Pour quelle activité ?' });
+      await choix.waitFor();
+      await page.keyboard.press('Escape');
+      expect(await choix.count()).toBe(0);
+      expect(await f.count()).toBe(1);
+      await f.getByRole('button', { name: 'Activité indépendante (CA)', exact: true }).click();
+      await choix.getByRole('button', { name: /Cours/ }).click();
+      expect(await f.getByLabel('Activité (abattement automatique)').inputValue()).toBe('1');
+      expect(await f.getByText("Bénéfice — montant de l'avis d'imposition").count()).toBe(0);
+      await f.locator('input[inputmode="decimal"]').first().fill('1 000');
+      // BNC: 34 % allowance, then × 1,25 for a pension of salaried origin: 825 €.
+      expect(net(await f.locator('.sai-apercu').textContent())).toBe(
+        '✓ Pris en compte par la CPAM : 825,00 € (après abattement et ×1,25)',
+      );
+
+      // A click on the form's text leaves the focus on the page: Escape still closes,
+      // and the focus comes back to the button that opened the form.
+      await f.getByText(/^Le mois de référence est le mois que ce paiement concerne/).click();
+      expect(await page.evaluate(() => document.activeElement === document.body)).toBe(true);
+      await page.keyboard.press('Escape');
+      expect(await f.count()).toBe(0);
+      expect(await ouvrir.evaluate((b) => b === document.activeElement)).toBe(true);
+      expect((await stocke(page, id)).journal).toEqual([]);
+    } finally {
+      await page.context().close();
+    }
+  });
 });

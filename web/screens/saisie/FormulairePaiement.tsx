@@ -33,6 +33,7 @@ import {
   type SousChoix,
 } from './formulaire';
 import { liensEcritures } from './liens';
+import { pieger } from '../../shell/dialogues/focus';
 import { courriersDe } from './journal';
 import './saisie.css';
 
@@ -82,16 +83,27 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
   const { legende, aide } = legendesMontant(e, p.profil);
   const courriers = courriersDe(p.profil);
 
-  // The page behind stops scrolling while the form is open.
+  // The page behind stops scrolling while the form is open; the keyboard focus
+  // goes into the form and comes back to where it was when the form closes.
   useEffect(() => {
     const avant = document.body.style.overflow;
+    const focusAvant = document.activeElement as HTMLElement | null;
     document.body.style.overflow = 'hidden';
     const premier = refBoite.current?.querySelector<HTMLElement>('button, input, select');
     premier?.focus();
     return () => {
       document.body.style.overflow = avant;
+      if (focusAvant && focusAvant !== document.body && document.contains(focusAvant)) focusAvant.focus();
     };
   }, []);
+
+  // Tab cycles within the form, or within the activity chooser while it is open.
+  const refChoix = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    const tab = (ev: KeyboardEvent) => pieger(ev, e.choixActivite ? refChoix.current : refBoite.current);
+    document.addEventListener('keydown', tab);
+    return () => document.removeEventListener('keydown', tab);
+  }, [e.choixActivite]);
 
   const declarees = sourcesDuProfil(p.profil);
   const autres = autresSources(p.profil);
@@ -537,7 +549,13 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
 
         {e.choixActivite && (
           <div className="overlay" onMouseDown={(ev) => ev.target === ev.currentTarget && maj({ choixActivite: false })}>
-            <div className="modal-saisie sai-choix-activite" role="dialog" aria-modal="true" aria-labelledby={idTitre + 'ca'}>
+            <div
+              ref={refChoix}
+              className="modal-saisie sai-choix-activite"
+              role="dialog"
+              aria-modal="true"
+              aria-labelledby={idTitre + 'ca'}
+            >
               <h3 id={idTitre + 'ca'}>{t('sai.pourActivite')}</h3>
               <p className="hint">{t('sai.pourActiviteSous')}</p>
               {activites.map((a, i) => (
