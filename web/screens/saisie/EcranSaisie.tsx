@@ -3,12 +3,12 @@
 // requests to add, edit, delete, mark at risk or declare claimed.
 import { Fragment, useState } from 'react';
 import { moisNoms, tRegime, traduire, useLangue } from '../../i18n';
-import { compterEcriture, estIeg, formatEuros, montantBrut, sommesAnnee, sourceDe, CLE_AUTRE } from '../../model';
+import { compterEcriture, estIeg, formatEuros, montantBrut, sourceDe, CLE_AUTRE } from '../../model';
 import { MenuCentimes, useEchap } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
 import { modales, type ContexteOnglet } from '../cadre/ecrans';
 import { libelleSource } from './FormulairePaiement';
-import { anneesJournal, courriersDe, dateFr, lignesAnnee, anneeEcriture } from './journal';
+import { anneesJournal, courriersDe, dateFr, lignesAnnee, anneeEcriture, sommesDeLAnnee, texteHorsInvalidite } from './journal';
 import { delierEcriture, documentsDeLEcriture, justifieEcriture, liensEcritures } from './liens';
 import {
   journalAvecReclame,
@@ -27,12 +27,6 @@ type Objet = Record<string, any>;
 export function libelleLigne(e: Objet): string {
   if (e.sourceKey === CLE_AUTRE) return String(e.autreLabel || '').trim() || traduire('sai.recapAutre', 'Autre');
   return libelleSource(e.sourceKey) || String(e.sourceKey ?? '');
-}
-
-function moisTexte(idx: string | null | undefined): string {
-  const m = typeof idx === 'string' ? /^(\d{4})-(\d{2})/.exec(idx) : null;
-  if (!m) return '';
-  return `${(moisNoms()[Number(m[2]) - 1] ?? '').toLowerCase()} ${m[1]}`;
 }
 
 // ---------------------------------------------------------------- frame requests
@@ -137,10 +131,7 @@ export default function EcranSaisie({ ctx }: { ctx: ContexteOnglet }) {
   const compteCellule = (e: Objet) => {
     const r = compterEcriture(e, profil as never);
     if (r.horsDirozuvare) {
-      const h = r.horsPeriode;
-      const tip = h?.debut
-        ? `Vous avez déclaré ne pas être en invalidité de ${moisTexte(h.debut)}${h.fin ? ` à ${moisTexte(h.fin)}` : " à aujourd'hui"} : ces revenus ne sont pas pris en compte par la ${caisse}.`
-        : `Revenus hors période d'invalidité : ces revenus ne sont pas pris en compte par la ${caisse}.`;
+      const tip = texteHorsInvalidite(r.horsPeriode, caisse, mois);
       return (
         <span className="sai-hors" title={tip}>
           {t('sai.horsDirozuvare')}
@@ -221,14 +212,7 @@ export default function EcranSaisie({ ctx }: { ctx: ContexteOnglet }) {
       {annees.map((a) => {
         const ecr = journal.filter((e) => e && anneeEcriture(e, courante) === a);
         const crs = courriers.filter((c) => lignesAnnee([], [c], a, courante).length > 0);
-        const sommes = sommesAnnee(ecr, profil as never);
-        const aRisque = colonneRisque ? ecr.filter((e) => e.risqueReclamation && e.reclame !== true) : [];
-        const prudent =
-          sommes.gauche -
-          aRisque.reduce((s, e) => {
-            const r = compterEcriture(e, profil as never);
-            return s + (r.compte ? r.comptePourCPAM : 0);
-          }, 0);
+        const sommes = sommesDeLAnnee(ecr, profil, colonneRisque);
         const ouv = ouverte(a);
         const idCorps = `sai-annee-${a}`;
         return (
@@ -251,15 +235,15 @@ export default function EcranSaisie({ ctx }: { ctx: ContexteOnglet }) {
                   </span>
                 )}
                 <span className="sai-somme">
-                  {tr('sai.compteCPAM')} <strong className="mono">{formatEuros(sommes.gauche, centimes)}</strong>
+                  {tr('sai.compteCPAM')} <strong className="mono">{formatEuros(sommes.compte, centimes)}</strong>
                 </span>
                 <span className="sai-somme">
-                  {t('sai.poche')} <strong className="mono">{formatEuros(sommes.droite, centimes)}</strong>
+                  {t('sai.poche')} <strong className="mono">{formatEuros(sommes.poche, centimes)}</strong>
                 </span>
-                {aRisque.length > 0 && (
+                {sommes.aRisque > 0 && (
                   <span className="sai-somme sai-prudent" title={t('sai.tipPrudent')}>
                     {' · '}
-                    {t('sai.prudent')} <strong className="mono">{formatEuros(prudent, centimes)}</strong>
+                    {t('sai.prudent')} <strong className="mono">{formatEuros(sommes.prudent, centimes)}</strong>
                   </span>
                 )}
               </button>

@@ -1,5 +1,7 @@
 // The journal's grouping: reference years (entries and received letters), and the
-// rows of one year, entries by month with the letters placed at their month.
+// rows of one year, entries by month with the letters placed at their month; the
+// year's sums and the tip of a month outside invalidity.
+import { compterEcriture, sommesAnnee } from '../../model';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 type Objet = Record<string, any>;
@@ -68,4 +70,44 @@ export function lignesAnnee(journal: readonly unknown[], courriers: readonly unk
 export function dateFr(t: unknown): string | null {
   const m = typeof t === 'string' ? /^(\d{4})-(\d{2})-(\d{2})/.exec(t) : null;
   return m ? `${m[3]}/${m[2]}/${m[1]}` : null;
+}
+
+export interface SommesAnnee {
+  /** Counted toward the ceiling (the engine's left-hand sum). */
+  compte: number;
+  /** Reaching the pocket (the right-hand sum). */
+  poche: number;
+  /** Entries marked at risk and not claimed (only when the risk column is shown). */
+  aRisque: number;
+  /** The counted sum without the counted amounts of those entries. */
+  prudent: number;
+}
+
+export function sommesDeLAnnee(ecritures: readonly Objet[], profil: unknown, colonneRisque: boolean): SommesAnnee {
+  const s = sommesAnnee(ecritures, profil as never);
+  const risque = colonneRisque ? ecritures.filter((e) => estObjet(e) && e.risqueReclamation && e.reclame !== true) : [];
+  let retire = 0;
+  for (const e of risque) {
+    const r = compterEcriture(e, profil as never);
+    if (r.compte) retire += Math.round(r.comptePourCPAM * 100);
+  }
+  return { compte: s.gauche, poche: s.droite, aRisque: risque.length, prudent: (Math.round(s.gauche * 100) - retire) / 100 };
+}
+
+function moisEnClair(texte: string | null | undefined, noms: readonly string[]): string {
+  const m = typeof texte === 'string' ? /^(\d{4})-(\d{2})/.exec(texte) : null;
+  if (!m) return '';
+  return `${String(noms[Number(m[2]) - 1] ?? '').toLowerCase()} ${m[1]}`;
+}
+
+/** The tip of a month outside invalidity, from the engine's pause (start and end as YYYY-MM). */
+export function texteHorsInvalidite(
+  h: { debut?: string | null; fin?: string | null } | null | undefined,
+  caisse: string,
+  noms: readonly string[],
+): string {
+  const suite = ` : ces revenus ne sont pas pris en compte par la ${caisse}.`;
+  if (!h?.debut) return `Revenus hors période d'invalidité${suite}`;
+  const fin = h.fin ? ` à ${moisEnClair(h.fin, noms)}` : " à aujourd'hui";
+  return `Vous avez déclaré ne pas être en invalidité de ${moisEnClair(h.debut, noms)}${fin}${suite}`;
 }
