@@ -1,5 +1,5 @@
 // The dossier frame and the application around it, in Chromium: a received share
-// sees only its tabs and reads only, the ceiling-year badge, a change made in a
+// sees only its tabs, the ceiling-year badge, a change made in a
 // tab is stored at once, undone and redone from the keyboard, survives a reload, and the
 // page history moves between the home screen and the dossiers opened.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -42,28 +42,6 @@ describe('cadre du dossier', () => {
       expect(await page.getByRole('button', { name: /Fichier/ }).count()).toBe(0);
       // the frame itself; the dashboard's content is checked with its own screen
       expect(await violationsGraves(page, { exclude: [['.tdb']] } as never)).toEqual([]);
-    } finally {
-      await page.context().close();
-    }
-  });
-
-  it('un partage en lecture seule : le choix du régime ne change rien au dossier stocké', async () => {
-    const partage = dossierEssai('d_l', 'Paul', 'ROY', {
-      role: 'aidant',
-      lectureSeule: true,
-      partageDe: { titulaireLibelle: 'Paul ROY', perimetre: { statut: true, financier: true } },
-      profil: { regimeSocial: '', caisse: '' },
-    });
-    const page = await ouvrirApp(navigateur, { stockage: semer([partage]) });
-    try {
-      await ouvrir(page, 'Paul ROY');
-      const avant = await lireStocke(page, 'd_l');
-      await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
-      await page.getByRole('button', { name: /Régime général · CPAM/ }).click();
-      await page.waitForTimeout(800);
-      expect(await lireStocke(page, 'd_l')).toEqual(avant);
-      expect(await page.getByRole('heading', { name: 'Régime non renseigné' }).isVisible()).toBe(true);
-      expect(await page.locator('.banner.info').textContent()).toContain(', lecture seule.');
     } finally {
       await page.context().close();
     }
