@@ -26,6 +26,12 @@ if [ ${#a_installer[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${a_installer[@]}"
 fi
 
+# Vite 8 wants Node.js 20.19 or later (Debian 12's own package is 18).
+if ! node -e 'const [a, b] = process.versions.node.split(".").map(Number); process.exit(a > 20 || (a === 20 && b >= 19) ? 0 : 1)'; then
+  echo "Node.js $(node -v) est trop ancien : il faut la version 20.19 ou plus récente." >&2
+  exit 1
+fi
+
 if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   npm ci --no-audit --no-fund
 fi

@@ -10,6 +10,10 @@ export ORAVELIS_DIST="$PWD/build/dist"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORAVELIS_AUTOMATION=ON
 cmake --build build -j"$(nproc)"
 
+echo "== Types (tsc)"
+npx tsc -p web/tsconfig.json --noEmit
+npx tsc -p tests/desktop/tsconfig.json
+
 echo "== C++ (CTest)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
