@@ -270,6 +270,12 @@ describe('journal des paiements', () => {
         '✓ Pris en compte par la CPAM : 825,00 € (après abattement et ×1,25)',
       );
 
+      // Enter in an amount not yet left: nothing stored, the message shows at once.
+      await f.locator('input[inputmode="decimal"]').first().fill('1 000 €uros');
+      await page.keyboard.press('Enter');
+      await f.getByText('Montant illisible. Écrivez-le en chiffres, par exemple 1 234,56.').waitFor();
+      expect(await f.count()).toBe(1);
+
       // A click on the form's text leaves the focus on the page: Escape still closes,
       // and the focus comes back to the button that opened the form.
       await f.getByText(/^Le mois de référence est le mois que ce paiement concerne/).click();

@@ -122,7 +122,11 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
   };
 
   const enregistrer = (garder: boolean) => {
-    if (!verif.valide) return;
+    if (!verif.valide) {
+      // Enter pressed in a field not yet left: its message shows now.
+      setTouches({ brut: true, net: true });
+      return;
+    }
     p.onSave(construireEcriture(e, p.profil, edite), garder);
     if (garder) {
       const s = moisSuivant(e.mois, e.annee);
