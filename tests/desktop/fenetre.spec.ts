@@ -20,6 +20,26 @@ describe('fenêtre principale et canal de commandes', () => {
     expect(titre).toBe('oravelis.fr');
   });
 
+  it('la fenêtre s’ouvre agrandie ; rétablie, elle fait 1280 × 860 au centre, jamais moins de 1024 × 640, avec son icône', async () => {
+    // Read on the X window as a window manager would (Xvfb has none, so the
+    // window stays at its restored geometry while it asks to be maximised).
+    const { execFileSync } = await import('node:child_process');
+    const x = (...a: string[]) => execFileSync(a[0], a.slice(1), { encoding: 'utf8' });
+    const id = await jusqua(() => x('xdotool', 'search', '--onlyvisible', '--name', '^oravelis\\.fr$').split('\n')[0].trim());
+    const proprietes = x('xprop', '-id', id, 'WM_NORMAL_HINTS', '_NET_WM_STATE', '_NET_WM_ICON');
+    expect(proprietes).toMatch(/_NET_WM_STATE\(ATOM\) = .*_NET_WM_STATE_MAXIMIZED_VERT/);
+    expect(proprietes).toMatch(/_NET_WM_STATE\(ATOM\) = .*_NET_WM_STATE_MAXIMIZED_HORZ/);
+    expect(proprietes).toContain('program specified minimum size: 1024 by 640');
+    expect(proprietes).toContain('Icon (32 x 32)');
+    const info = x('xwininfo', '-id', id);
+    const valeur = (cle: string) => Number(new RegExp(`${cle}:\\s+(-?\\d+)`).exec(info)?.[1]);
+    const [largeur, hauteur] = [valeur('Width'), valeur('Height')];
+    expect([largeur, hauteur]).toEqual([1280, 860]);
+    const ecran = /dimensions:\s+(\d+)x(\d+)/.exec(x('xdpyinfo'))!;
+    expect(valeur('Absolute upper-left X')).toBe((Number(ecran[1]) - largeur) / 2);
+    expect(valeur('Absolute upper-left Y')).toBe((Number(ecran[2]) - hauteur) / 2);
+  });
+
   it('fait l’aller-retour d’une commande en JSON et en octets bruts avec en-tête', async () => {
     expect(await s.invoke('dossier_existe', { chemin: iso.racine })).toBe(true);
     expect(await s.invoke('dossier_existe', { chemin: iso.racine + '/absent' })).toBe(false);
