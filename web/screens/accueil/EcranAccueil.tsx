@@ -8,14 +8,14 @@ import * as stock from '../../store';
 import * as formats from '../../formats';
 import { migrerCoffreParId, estBureau } from '../../bridge';
 import { afficherMessage } from '../../shell/dialogues';
-import { BarreHaut, FiltreDrapeau, logoMarque, niveauDrapeau, versionApp } from '../../shell/kit';
+import { BarreHaut, FiltreDrapeau, logoMarque, versionApp } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
 import { lireFichierDossier } from './chargement';
 import { messageDossierComplet, messageExportPortefeuille, messageExportTout } from './messages';
 import { CarteDossier } from './CarteDossier';
 import { PanneauEmplacement } from './PanneauEmplacement';
 import { SectionDemos } from './SectionDemos';
-import { calculerCompteurs, filtrerListe, statutDe } from './liste';
+import { calculerCompteurs, compterMarques, filtrerListe, statutDe } from './liste';
 import type { Barre } from '../../shell/app/App';
 import type { DossierApp } from '../../shell/app/types';
 import './accueil.css';
@@ -67,10 +67,7 @@ export function EcranAccueil(p: ProprietesAccueil) {
     () => filtrerListe(p.dossiers, recherche, niveau, marques),
     [p.dossiers, recherche, niveau, marques],
   );
-  const nbFiltre = useMemo(() => {
-    const niveaux = Object.values(marques).map((m) => niveauDrapeau(m?.n));
-    return niveau === 0 ? niveaux.filter((n) => n > 0).length : niveaux.filter((n) => n === niveau).length;
-  }, [marques, niveau]);
+  const nbFiltre = useMemo(() => compterMarques(p.dossiers, marques, niveau), [p.dossiers, marques, niveau]);
   const motsDrapeau = useMemo(() => {
     const m: Record<string, string> = {};
     for (const k of ['poser', 'suivre', 'urgent', 'versUrgent', 'versInactif', 'versRien', 'inactif', 'depuis', 'aujourdhui', 'filtreTous', 'filtreSuivre', 'filtreUrgent', 'filtreInactif', 'filtreTitre'])

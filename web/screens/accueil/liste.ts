@@ -73,3 +73,19 @@ export function filtrerListe(dossiers: DossierApp[], recherche: string, niveau: 
     return true;
   });
 }
+
+/**
+ * The number the flag filter shows: with a level chosen, the dossiers of the list
+ * at that level; without one, those with any flag. Flags left in the store by a
+ * dossier that is no longer in the list (deleted, or a sample put away) do not count.
+ */
+export function compterMarques(dossiers: DossierApp[], marques: Marques, niveau: number): number {
+  let n = 0;
+  for (const d of dossiers) {
+    const cle = cleMarque(d);
+    if (!cle) continue;
+    const m = niveauDrapeau(marques[cle]?.n);
+    if (niveau === 0 ? m > 0 : m === niveau) n += 1;
+  }
+  return n;
+}
