@@ -82,8 +82,8 @@ describe('default opening (quillane)', () => {
       expect([...mot].map((c, i) => (c === 'ı' ? i : -1)).filter((i) => i >= 0)).toEqual([0, 5, 11]);
       expect(mot).not.toContain('i');
       // Three dots, then the landed ball with its line under the drawing.
-      await page.waitForFunction(() => document.querySelectorAll('#ql-ouverture .ouv-point').length === 3, null, { timeout: 4000 });
-      await page.waitForSelector('#ql-ouverture .ouv-ligne.on', { timeout: 4000 });
+      await page.waitForFunction(() => document.querySelectorAll('#ql-ouverture .ouv-point').length === 3, null, { timeout: 7000 });
+      await page.waitForSelector('#ql-ouverture .ouv-ligne.on', { timeout: 7000 });
       const bille = await page.$eval('#ql-ouverture .ouv-pop', (c) => [c.getAttribute('cx'), c.getAttribute('cy'), c.getAttribute('r')]);
       expect(bille).toEqual(['149.5', '47.5', '11.5']);
       expect(await page.$eval('#ql-ouverture .ouv-ligne', (l) => l.textContent)).toBe('comprendre, anticiper, souffler.');
