@@ -70,6 +70,7 @@ const general = dossierEssai(generalId, 'Paul', 'Leroy', {
     { id: 'e0', sourceKey: 'pension', montantBrut: 800, mois: 0, annee: 2026 },
     { id: 'e2', sourceKey: 'salaire', montantBrut: 300, mois: 2, annee: 2026 },
     { id: 'e3', sourceKey: 'pension', montantBrut: 750, mois: 5, annee: 2024 },
+    { id: 'e4', sourceKey: 'salaire', montantBrut: 600, mois: 11, annee: 2019 },
   ],
   coffre: [
     { id: 'doc_a', nomFichier: 'bulletin-mars.pdf', type: 'Bulletin de salaire', ecritureIds: ['e1'], ecritureId: 'e1' },
@@ -88,6 +89,7 @@ describe('journal des paiements', () => {
       expect(await entetes(page)).toEqual([
         '▾ Année 2026 3 paiements ✉ 1 Compté CPAM 2 600,00 € Poche 2 300,00 €',
         '▸ Année 2024 1 paiement Compté CPAM 750,00 € Poche 750,00 €',
+        '▸ Année 2019 1 paiement Compté CPAM 0,00 € Poche 600,00 €',
       ]);
       expect(await lignes(page)).toEqual([
         "Pension d'invalidité | Janvier | 800,00 € | 800,00 €",
@@ -106,7 +108,19 @@ describe('journal des paiements', () => {
       await mars1.locator('.sai-clip').nth(1).hover();
       expect(await page.locator('tr.sai-ligne.survol').count()).toBe(2);
       await page.mouse.move(0, 0);
+
+      // Before the recognition date: outside invalidity, with its tip.
+      const carte2019 = page.getByRole('button', { name: /Année 2019/ });
+      await carte2019.click();
+      expect(await carte2019.getAttribute('aria-expanded')).toBe('true');
+      const hors = page.locator('.sai-hors');
+      expect(net(await hors.evaluate((x) => x.firstChild?.textContent ?? ''))).toBe('⏸️ hors invalidité');
+      expect(await hors.getAttribute('title')).toBe(
+        "Revenus hors période d'invalidité : ces revenus ne sont pas pris en compte par la CPAM.",
+      );
       expect(await violationsGraves(page)).toEqual([]);
+      await carte2019.click();
+      expect(await hors.count()).toBe(0);
 
       // Risk: the row turns orange, an overpayment "probable" is recorded, the prudent sum shows.
       await mars1.getByRole('checkbox', { name: /Trop-perçu probable/ }).check();
@@ -130,6 +144,7 @@ describe('journal des paiements', () => {
       expect((await entetes(page))[0]).toContain('Compté CPAM 1 100,00 €');
       d = await stocke(page, generalId);
       expect(d.profil.tropPercus[0].statut).toBe('a_traiter');
+      expect(await violationsGraves(page)).toEqual([]);
 
       // Editing the claimed entry keeps its marks and the field the form does not manage.
       await page.locator('tr.sai-ligne').nth(1).getByRole('button', { name: /Modifier ce paiement/ }).click();
@@ -155,14 +170,14 @@ describe('journal des paiements', () => {
         await page.getByRole('alertdialog', { name: 'Supprimer ce paiement ?' }).getByRole('button', { name: 'Supprimer', exact: true }).click();
       };
       await supprimer(2);
-      await expect.poll(async () => (await stocke(page, generalId)).journal.length).toBe(3);
+      await expect.poll(async () => (await stocke(page, generalId)).journal.length).toBe(4);
       d = await stocke(page, generalId);
       expect(d.coffre.map((x: Objet) => [x.ecritureIds, x.ecritureId])).toEqual([
         [['e1'], 'e1'],
         [['e1'], 'e1'],
       ]);
       await supprimer(1);
-      await expect.poll(async () => (await stocke(page, generalId)).journal.length).toBe(2);
+      await expect.poll(async () => (await stocke(page, generalId)).journal.length).toBe(3);
       d = await stocke(page, generalId);
       expect(d.coffre.map((x: Objet) => [x.ecritureIds, x.ecritureId])).toEqual([
         [[], null],
