@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { calculerCompteurs, compterMarques, filtrerListe, statutDe } from './liste';
 import type { DossierApp } from '../../shell/app/types';
+import type { Marques } from '../../store';
 
 const d = (id: string | undefined, dateModif: string | undefined, profil: Record<string, unknown> = {}, extra: Record<string, unknown> = {}) =>
   ({ id, dateModif, profil, journal: [], ...extra }) as unknown as DossierApp;
@@ -11,7 +12,7 @@ const liste = [
   d('c', undefined, { prenom: 'Chloé', nom: 'PETIT', caisse: 'CNIEG' }),
   d(undefined, '2026-04-01T00:00:00Z', { prenom: 'Démo', nom: 'ZERO' }, { demo: true, demoIndex: 0 }),
 ];
-const marques = {
+const marques: Marques = {
   a: { n: 1, le: '' },
   b: { n: 2, le: '' },
   'demo:0': { n: 2, le: '' },
