@@ -20,7 +20,12 @@ vi.mock('./ecrans', () => {
       <button onClick={onClose}>fermer</button>
     </div>
   );
-  return { ecrans: { dashboard: Ecran, saisie: Ecran }, modales: { versions: Versions } };
+  const Mentions = ({ onClose }: { onClose: () => void }) => (
+    <div role="dialog" aria-label="Mentions légales">
+      <button onClick={onClose}>fermer</button>
+    </div>
+  );
+  return { ecrans: { dashboard: Ecran, saisie: Ecran }, modales: { versions: Versions, mentions: Mentions } };
 });
 
 import { CadreDossier, type ProprietesCadre } from './CadreDossier';
@@ -104,6 +109,15 @@ describe('cadre du dossier', () => {
     expect(container.querySelector('.pastille-sauve')).toBeNull();
     fireEvent.click(screen.getByRole('button', { name: '↺ Réinitialiser la démo' }));
     expect(reset).toHaveBeenCalledTimes(1);
+  });
+
+  it('le pied du cadre : le site de la marque, la devise, et « Mentions & conditions » qui ouvre les mentions', () => {
+    render(<CadreDossier {...proprietes({})} />);
+    const pied = document.querySelector('footer.pied-app')!;
+    expect(pied.querySelector('a')!.getAttribute('href')).toBe('https://oravelis.fr');
+    expect(pied.textContent).toContain('un outil pensé par et pour les personnes en invalidité');
+    fireEvent.click(screen.getByRole('button', { name: 'Mentions & conditions' }));
+    expect(screen.getByRole('dialog', { name: 'Mentions légales' })).toBeTruthy();
   });
 
   it('« app:recuperer » ouvre les versions antérieures tant que le cadre est là', () => {

@@ -241,6 +241,13 @@ export function CadreDossier(p: ProprietesCadre) {
           </a>
           <span aria-hidden="true"> · </span>
           <span>{t('footer.tagline')}</span>
+          {modales.mentions && (
+            <div>
+              <button type="button" className="btn ghost sm" onClick={() => setModale({ cle: 'mentions' })}>
+                {t('footer.mentions')}
+              </button>
+            </div>
+          )}
         </footer>
       </main>
       {toast && (
