@@ -220,6 +220,27 @@ describe('measuring the level in force', () => {
     }
   });
 
+  it('inside the desktop shell, a start while the page width still lags takes the base once it shows the normal size', async () => {
+    const largeur = (l: number) => Object.defineProperty(window, 'innerWidth', { value: l, configurable: true });
+    Object.defineProperty(window, 'outerWidth', { value: 1000, configurable: true });
+    largeur(950);
+    (globalThis as Record<string, unknown>)[IPC] = { invoke: async () => null, ecouter: async () => () => {} };
+    try {
+      const z = await charger();
+      const vu = vi.fn();
+      z.surChangementZoom(vu);
+      z.restaurerZoom();
+      setTimeout(() => largeur(1000), 40);
+      await vi.waitFor(() => expect(vu).toHaveBeenCalled());
+      expect(z.zoomMesure()).toBe(1);
+      largeur(Math.round(1000 / 1.1));
+      expect(z.zoomMesure()).toBe(1.1);
+    } finally {
+      largeur(1024);
+      Object.defineProperty(window, 'outerWidth', { value: 1024, configurable: true });
+    }
+  });
+
   it('drops the measure when the window moves to another screen, until a level is applied', async () => {
     const z = await charger();
     z.restaurerZoom();

@@ -252,8 +252,18 @@ export function raccourciZoom(): string | null {
  */
 export function restaurerZoom(): void {
   const n = niveauStocke();
-  if (n === zoomNormal) memoriserBase(zoomNormal);
-  else {
+  if (n === zoomNormal) {
+    const f = ipc() ? facteurVue() : null;
+    if (f === null || Math.abs(f - zoomNormal) <= ECART_MESURE) memoriserBase(zoomNormal);
+    else {
+      // the page's width does not show the normal size yet: take the base once it does
+      file = file.then(async () => {
+        await vueAuNiveau(zoomNormal);
+        memoriserBase(zoomNormal);
+        notifier();
+      });
+    }
+  } else {
     niveauEnCours = n;
     void mettreEnFile(n);
   }
