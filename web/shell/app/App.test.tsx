@@ -129,6 +129,29 @@ describe('application', { timeout: 20_000 }, () => {
     expect(screen.getByTestId('etat').textContent).toBe('saved');
   });
 
+  it('une écriture en échec avec un changement non sauvegardé fait demander avant de recharger ; sinon la page part sans question', async () => {
+    await ouvrirDossier();
+    const quitter = () => {
+      const e = new Event('beforeunload', { cancelable: true });
+      window.dispatchEvent(e);
+      return e.defaultPrevented;
+    };
+    fireEvent.click(screen.getByText('changer'));
+    expect(quitter()).toBe(false);
+    const ecrire = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('plein', 'QuotaExceededError');
+    });
+    try {
+      fireEvent.click(screen.getByText('changer'));
+      expect(quitter()).toBe(true);
+    } finally {
+      ecrire.mockRestore();
+    }
+    // the flush of the page going away writes the latest state once the store takes it again
+    expect(quitter()).toBe(false);
+    expect(stocke().profil.tel).toBe('2');
+  });
+
   it('annuler et rétablir (événements du menu, Ctrl+Z / Ctrl+Y) parcourent l’historique ; dans un champ, rien', async () => {
     await ouvrirDossier();
     vi.useFakeTimers();
