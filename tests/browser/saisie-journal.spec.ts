@@ -303,4 +303,68 @@ describe('journal des paiements', () => {
       await page.context().close();
     }
   });
+
+  it('pièces jointes : proposées, jointes, retirées, liées à l’enregistrement', async () => {
+    const id = 'd_pieces';
+    const dossier = dossierEssai(id, 'Alix', 'Meyer', {
+      reglages: { modeSaisie: 'rapide' },
+      profil: {
+        dateReco: '2020-01-10',
+        srcSalaire: true,
+        courriersRecus: [{ id: 'cr1', titre: 'Courrier', dateReception: '2026-02-01', docId: 'doc_courrier' }],
+      },
+      journal: [{ id: 'x1', sourceKey: 'salaire', montantBrut: 100, mois: 0, annee: 2026 }],
+      coffre: [
+        { id: 'doc_libre', nomFichier: 'fevrier.pdf', type: 'Bulletin de salaire', periode: { annee: 2026, mois: 'février' } },
+        { id: 'doc_autre', nomFichier: 'janvier.pdf', type: 'Bulletin de salaire', ecritureIds: ['x1'], ecritureId: 'x1' },
+        { id: 'doc_courrier', nomFichier: 'courrier.pdf', type: 'Courrier' },
+        { id: 'doc_vieux', nomFichier: 'avis.pdf', type: 'Avis', periode: { annee: 2025 } },
+      ],
+    });
+    const page = await ouvrirApp(navigateur, { stockage: semer([dossier]) });
+    page.setDefaultTimeout(10_000);
+    try {
+      await ouvrirSaisie(page, 'Alix MEYER');
+      await page.getByRole('button', { name: "J'ai reçu un paiement" }).click();
+      const f = page.getByRole('dialog', { name: "J'ai reçu un paiement" });
+      await f.getByRole('button', { name: 'Salaire', exact: true }).click();
+      await f.getByLabel('Mois de référence').selectOption('1');
+      await f.getByLabel('Année', { exact: true }).selectOption('2026');
+      const choix = f.getByLabel('Pièce jointe — un de vos documents (facultatif)');
+      // Free documents only, the one of the chosen month first.
+      expect((await choix.locator('option').allTextContents()).map(net)).toEqual([
+        '— Aucun —',
+        'Bulletin de salaire · février 2026 · fevrier.pdf',
+        'Avis · 2025 · avis.pdf',
+      ]);
+      await choix.selectOption('doc_libre');
+      await choix.selectOption('doc_vieux');
+      const puces = f.locator('.sai-pieces button.puce');
+      expect((await puces.allTextContents()).map(net)).toEqual([
+        'Bulletin de salaire · février 2026 · fevrier.pdf ✕',
+        'Avis · 2025 · avis.pdf ✕',
+      ]);
+      expect(await puces.first().getAttribute('title')).toBe('Retirer cette pièce de ce paiement');
+      expect(net(await choix.locator('option').first().textContent())).toBe('Ajouter une autre pièce…');
+      await puces.nth(1).click();
+      expect(await puces.count()).toBe(1);
+      expect(await violationsGraves(page)).toEqual([]);
+      await f.locator('input[inputmode="decimal"]').first().fill('1 500');
+      await f.getByRole('button', { name: 'Enregistrer', exact: true }).click();
+      await page.getByRole('status').filter({ hasText: '✓ Salaire : 1 500 € pris en compte par la CPAM' }).waitFor();
+      const d = await stocke(page, id);
+      const nouvelle = d.journal[1].id;
+      expect(d.coffre.map((x: Objet) => [x.id, x.ecritureIds ?? [], x.ecritureId ?? null])).toEqual([
+        ['doc_libre', [nouvelle], nouvelle],
+        ['doc_autre', ['x1'], 'x1'],
+        ['doc_courrier', [], null],
+        ['doc_vieux', [], null],
+      ]);
+      // The row shows its clip.
+      const rang = page.locator('tr.sai-ligne').filter({ hasText: 'Février' });
+      expect(await rang.locator('.sai-clip').getAttribute('title')).toBe('Justificatif rattaché — fevrier.pdf — cliquez pour l’ouvrir');
+    } finally {
+      await page.context().close();
+    }
+  });
 });
