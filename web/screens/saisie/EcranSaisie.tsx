@@ -29,6 +29,13 @@ export function libelleLigne(e: Objet): string {
   return libelleSource(e.sourceKey) || String(e.sourceKey ?? '');
 }
 
+/** A letter's sender: the text of its key (the regime's variant first), else the free text as typed. */
+export function libelleExpediteur(regime: string, expediteur: unknown): string {
+  const cle = `courrierRecu.exp_${String(expediteur)}`;
+  const v = tRegime(regime, cle);
+  return v === cle ? String(expediteur) : v;
+}
+
 // ---------------------------------------------------------------- frame requests
 
 export function marquerRisque(ctx: ContexteOnglet, e: Objet, on: boolean, info?: { label?: string; montant?: number }) {
@@ -282,7 +289,7 @@ export default function EcranSaisie({ ctx }: { ctx: ContexteOnglet }) {
                             <span aria-hidden="true">✉️</span> <strong>{String(c.titre ?? '')}</strong>
                             {c.expediteur ? (
                               <span className="puce sai-exp">
-                                {traduire(`courrierRecu.exp_${c.expediteur}`, String(c.expediteur))}
+                                {libelleExpediteur(regime, c.expediteur)}
                               </span>
                             ) : null}
                             {c.note ? <span className="sai-note-courrier"> {String(c.note)}</span> : null}
