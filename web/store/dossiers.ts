@@ -34,7 +34,7 @@ const estDemo = (d: any) => !!d && d.demo === true;
  * hide the before-images it holds.
  */
 export function testStockage(): boolean {
-  if (!ecrireProtege(CLE_SONDE, '1')) return false;
+  if (!ecrireProtege(CLE_SONDE, '1', true)) return false;
   return effacer(CLE_SONDE);
 }
 

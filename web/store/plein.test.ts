@@ -106,6 +106,14 @@ describe('a full store', () => {
     expect(s.getItem(snaps[snaps.length - 1])).not.toBeNull();
   });
 
+  it('a probe that finds no room and no snapshot answers false without telling the user the store is full', () => {
+    ecrireDossier('d_0', dossier('d_0', 2000));
+    s.setItem('bourre', 'z'.repeat(LIMITE_STOCKAGE - s.occupation - 'bourre'.length));
+    expect(testStockage()).toBe(false);
+    expect(alertes).toEqual([]);
+    expect(lireDossier('d_0').etat).toBe('ok');
+  });
+
   it('flags, recent lists and the storage root get room the same way', () => {
     const ecrits: [string, () => void, () => unknown, unknown][] = [
       ['vor:marques', () => poserMarque('d_1', 2), () => lireMarques()['d_1']?.n, 2],

@@ -119,9 +119,11 @@ function instantanesAnciensDabord(s: Storage): InstantaneStocke[] {
 /**
  * Writes the user's data. On a full store, drops the oldest snapshots (of any
  * dossier) until the write goes through; false only when it still fails with
- * no snapshot left, or when the store refuses for another reason.
+ * no snapshot left, or when the store refuses for another reason. A failure for
+ * lack of room raises the "plein" notice unless `sansAvis` (the storage probe,
+ * which is not the user's data).
  */
-export function ecrireProtege(cle: string, valeur: string): boolean {
+export function ecrireProtege(cle: string, valeur: string, sansAvis = false): boolean {
   const s = magasin();
   if (!s) return false;
   try {
@@ -165,7 +167,7 @@ export function ecrireProtege(cle: string, valeur: string): boolean {
     }
   }
   if (effaces) noterEviction(effaces);
-  noterEchecPlein();
+  if (!sansAvis) noterEchecPlein();
   return false;
 }
 
