@@ -367,4 +367,28 @@ describe('journal des paiements', () => {
       await page.context().close();
     }
   });
+
+  it('partage reçu en lecture seule : le journal se lit, rien ne s’y change', async () => {
+    const id = 'd_recu';
+    const dossier = dossierEssai(id, 'Jean', 'Petit', {
+      role: 'aidant',
+      lectureSeule: true,
+      partageDe: { titulaireLibelle: 'Jean Petit', perimetre: { financier: true, statut: true } },
+      profil: { dateReco: '2020-01-10' },
+      journal: [{ id: 'r1', sourceKey: 'salaire', montantBrut: 1200, mois: 3, annee: 2026, risqueReclamation: true }],
+    });
+    const page = await ouvrirApp(navigateur, { stockage: semer([dossier]) });
+    page.setDefaultTimeout(10_000);
+    try {
+      await ouvrirSaisie(page, 'Jean PETIT');
+      expect(await lignes(page)).toEqual(['Salaire | Avril | 1 200,00 € | 1 200,00 €']);
+      expect(await page.getByRole('button', { name: "J'ai reçu un paiement" }).count()).toBe(0);
+      expect(await page.getByRole('button', { name: /Modifier ce paiement|Supprimer ce paiement/ }).count()).toBe(0);
+      expect(await page.getByRole('checkbox').count()).toBe(0);
+      expect(await page.getByRole('group', { name: "Mode de saisie d'un paiement" }).count()).toBe(0);
+      expect(await violationsGraves(page)).toEqual([]);
+    } finally {
+      await page.context().close();
+    }
+  });
 });

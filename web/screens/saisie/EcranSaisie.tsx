@@ -188,18 +188,20 @@ export default function EcranSaisie({ ctx }: { ctx: ContexteOnglet }) {
           <p className="sous-titre">{t('sai.journalSous')}</p>
         </div>
         <div className="sai-entete-actions">
-          <div className="seg-saisie" role="group" aria-label={t('sai.modeTip')} title={t('sai.modeTip')}>
-            {(['rapide', 'guidee'] as const).map((m) => (
-              <button
-                key={m}
-                type="button"
-                aria-pressed={mode === m}
-                onClick={() => ctx.setReglages((r) => ({ ...(r ?? {}), modeSaisie: m }))}
-              >
-                {t(`sai.${m}`)}
-              </button>
-            ))}
-          </div>
+          {!ctx.lectureSeule && (
+            <div className="seg-saisie" role="group" aria-label={t('sai.modeTip')} title={t('sai.modeTip')}>
+              {(['rapide', 'guidee'] as const).map((m) => (
+                <button
+                  key={m}
+                  type="button"
+                  aria-pressed={mode === m}
+                  onClick={() => ctx.setReglages((r) => ({ ...(r ?? {}), modeSaisie: m }))}
+                >
+                  {t(`sai.${m}`)}
+                </button>
+              ))}
+            </div>
+          )}
           <MenuCentimes centimes={centimes} setCentimes={ctx.setCentimes} />
           {!ctx.lectureSeule && (
             <button type="button" className="btn" onClick={() => ctx.ouvrirModale('paiement', {})}>
