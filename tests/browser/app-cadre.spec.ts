@@ -5,7 +5,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { lancer, violationsGraves } from './navigateur';
-import { dossierEssai, ouvrirApp, semer } from './app-outils';
+import { attendreSauve, dossierEssai, ouvrirApp, semer } from './app-outils';
 
 let navigateur: Browser;
 beforeAll(async () => {
@@ -76,18 +76,19 @@ describe('cadre du dossier', () => {
       await page.getByRole('button', { name: /Industries Électriques et Gazières · CNIEG/ }).click();
       await page.getByRole('combobox', { name: 'Votre entreprise' }).selectOption('Enedis');
       await page.getByRole('button', { name: 'Valider ce régime' }).click();
-      expect(await lireStocke(page, 'd_r')).toMatchObject({ profil: { regimeSocial: 'ieg', caisse: 'CNIEG', entrepriseIEG: 'Enedis' }, revision: 2 });
-      await page.locator('.pastille-sauve.saved').waitFor();
+      await expect.poll(() => lireStocke(page, 'd_r')).toMatchObject({ profil: { regimeSocial: 'ieg', caisse: 'CNIEG', entrepriseIEG: 'Enedis' }, revision: 2 });
+      await attendreSauve(page);
       expect(await page.getByRole('heading', { name: 'Régime non renseigné' }).count()).toBe(0);
 
       // undo and redo from the keyboard once the step is recorded, each stored at once
       await expect.poll(() => page.getByRole('button', { name: '↶ Annuler' }).isEnabled()).toBe(true);
       await page.keyboard.press('Control+z');
       await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
-      expect(await lireStocke(page, 'd_r')).toMatchObject({ profil: { regimeSocial: '' } });
+      // the save runs right after the drawing that the key caused
+      await expect.poll(async () => (await lireStocke(page, 'd_r')).profil.regimeSocial).toBe('');
       await page.keyboard.press('Control+y');
       await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor({ state: 'detached' });
-      expect(await lireStocke(page, 'd_r')).toMatchObject({ profil: { regimeSocial: 'ieg', entrepriseIEG: 'Enedis' } });
+      await expect.poll(async () => (await lireStocke(page, 'd_r')).profil).toMatchObject({ regimeSocial: 'ieg', entrepriseIEG: 'Enedis' });
 
       await page.reload();
       await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();

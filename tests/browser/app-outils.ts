@@ -21,9 +21,34 @@ export async function ouvrirApp(navigateur: Browser, o: OptionsOuverture = {}): 
     sessionStorage.setItem('__essai_seme', '1');
     for (const [k, v] of Object.entries(c)) localStorage.setItem(k, v);
   }, cles);
+  await page.addInitScript(suivrePastille);
   await page.goto(urlBase() + '/');
   await attendreOuverture(page);
   return page;
+}
+
+/** In the page: counts the save pills that enter the "saved" state, so that none is missed. */
+function suivrePastille() {
+  const w = window as unknown as { __sauvees: number };
+  w.__sauvees = 0;
+  const voir = (n: Node) => {
+    if (!(n instanceof Element)) return;
+    for (const e of [n, ...n.querySelectorAll('.pastille-sauve')]) if (e.classList.contains('pastille-sauve') && e.classList.contains('saved')) w.__sauvees += 1;
+  };
+  new MutationObserver((l) => {
+    for (const m of l) {
+      if (m.type === 'attributes') voir(m.target);
+      else m.addedNodes.forEach(voir);
+    }
+  }).observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['class'] });
+}
+
+/** How many times a save pill has shown "saved" since the page loaded. */
+export const pastillesSauvees = (page: Page) => page.evaluate(() => (window as unknown as { __sauvees: number }).__sauvees);
+
+/** Waits until a save pill has shown "saved" more than `deja` times. */
+export async function attendreSauve(page: Page, deja = 0) {
+  await page.waitForFunction((n) => (window as unknown as { __sauvees: number }).__sauvees > n, deja, { timeout: 10_000 });
 }
 
 export async function attendreOuverture(page: Page) {

@@ -4,7 +4,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { lancer, violationsGraves } from './navigateur';
-import { ouvrirApp } from './app-outils';
+import { attendreSauve, ouvrirApp } from './app-outils';
 
 let navigateur: Browser;
 beforeAll(async () => {
@@ -57,7 +57,7 @@ describe('premier démarrage', () => {
       ]);
       // the frame itself; the dashboard's content is checked with its own screen
       expect(await violationsGraves(page, { exclude: [['.tdb']] } as never)).toEqual([]);
-      await page.locator('.pastille-sauve.saved').waitFor();
+      await attendreSauve(page);
 
       await page.reload();
       await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
