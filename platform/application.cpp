@@ -509,6 +509,39 @@ struct EtatApplication {
         return TRUE;
     }
 
+    // The page's alert and confirm boxes, as the shell's own message boxes: the
+    // text alone (no title); a confirmation answers true only on "Oui". The box
+    // is answered asynchronously: the event loop goes on while the page waits.
+    static gboolean boite_script(WebKitWebView*, WebKitScriptDialog* dialogue, gpointer p) {
+        auto* f = static_cast<Fenetre*>(p);
+        const WebKitScriptDialogType type = webkit_script_dialog_get_dialog_type(dialogue);
+        if ((type != WEBKIT_SCRIPT_DIALOG_ALERT && type != WEBKIT_SCRIPT_DIALOG_CONFIRM) || !f->fenetre_) return FALSE;
+        const bool question = type == WEBKIT_SCRIPT_DIALOG_CONFIRM;
+        const char* message = webkit_script_dialog_get_message(dialogue);
+        GtkWidget* d = gtk_message_dialog_new(f->fenetre_, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                                              question ? GTK_MESSAGE_QUESTION : GTK_MESSAGE_INFO, GTK_BUTTONS_NONE, "%s",
+                                              message ? message : "");
+        gtk_window_set_title(GTK_WINDOW(d), "");
+        if (question) gtk_dialog_add_button(GTK_DIALOG(d), "Non", GTK_RESPONSE_NO);
+        gtk_dialog_add_button(GTK_DIALOG(d), question ? "Oui" : "OK", GTK_RESPONSE_OK);
+        gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+        // Held until the box goes, however it goes (answered, or with the window):
+        // an unanswered confirmation counts as "Non".
+        g_object_set_data_full(G_OBJECT(d), "vor-boite-script", webkit_script_dialog_ref(dialogue), [](gpointer p) {
+            auto* dlg = static_cast<WebKitScriptDialog*>(p);
+            webkit_script_dialog_close(dlg);
+            webkit_script_dialog_unref(dlg);
+        });
+        g_signal_connect(d, "response", G_CALLBACK(+[](GtkDialog* boite, gint reponse, gpointer question) {
+                             auto* dlg = static_cast<WebKitScriptDialog*>(g_object_get_data(G_OBJECT(boite), "vor-boite-script"));
+                             if (question) webkit_script_dialog_confirm_set_confirmed(dlg, reponse == GTK_RESPONSE_OK);
+                             gtk_widget_destroy(GTK_WIDGET(boite));
+                         }),
+                         GINT_TO_POINTER(question ? 1 : 0));
+        gtk_widget_show(d);
+        return TRUE;
+    }
+
     static gboolean suppression(GtkWidget*, GdkEvent*, gpointer p) {
         auto* f = static_cast<Fenetre*>(p);
         if (f->ecoute(kEvenementFermeture)) {
@@ -655,6 +688,7 @@ struct EtatApplication {
             g_signal_connect(vue, "scroll-event", G_CALLBACK(molette), brut);
         }
         g_signal_connect(vue, "decide-policy", G_CALLBACK(decider), this);
+        if (dialogues) g_signal_connect(vue, "script-dialog", G_CALLBACK(boite_script), brut);
         g_signal_connect(vue, "load-changed", G_CALLBACK(chargement), brut);
         g_signal_connect(vue, "close", G_CALLBACK(+[](WebKitWebView*, gpointer fen) {
                              gtk_widget_destroy(GTK_WIDGET(fen));

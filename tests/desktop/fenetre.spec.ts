@@ -199,6 +199,18 @@ describe('fenêtre principale et canal de commandes', () => {
     await repondreBoite('Message seul', 'Return');
     expect(await reponse()).toEqual({ r: true });
 
+    // The page's own alert and confirm show the shell's box, without a title;
+    // the page waits for the answer, and a confirmation goes ahead only on yes.
+    // No WebDriver call while such a box is up: the page is blocked in it.
+    const boitePage = async (script: string, touche: string) => {
+      await s.executer(`window.__r = 'attente'; setTimeout(() => { window.__r = ${script}; }, 0);`);
+      await repondreBoite('', touche);
+      return reponse();
+    };
+    expect(await boitePage(`confirm('Supprimer ce dossier ?')`, 'Return')).toEqual({ r: true });
+    expect(await boitePage(`confirm('Supprimer ce dossier ?')`, 'Escape')).toEqual({ r: false });
+    expect(await boitePage(`(alert(42), 'après')`, 'Return')).toEqual({ r: 'après' });
+
     await s.executerAsync(
       `window.__r = 'attente';
        window.__ORAVELIS_IPC__.invoke('plugin:dialog|open', { options: { directory: true, multiple: false, title: 'Choisir un dossier essai' } })

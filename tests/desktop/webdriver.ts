@@ -343,7 +343,7 @@ function xdotool(...args: string[]): string {
  * pressed again until the box is gone: a box may not take keys in its first instants.
  */
 export async function repondreBoite(titre: string, touche: string): Promise<void> {
-  const visibles = () => xdotool('search', '--onlyvisible', '--name', '.').split('\n').filter(Boolean);
+  const visibles = () => xdotool('search', '--onlyvisible', '--class', '.').split('\n').filter(Boolean);
   const fen: string = await jusqua(() => visibles().find((w) => xdotool('getwindowname', w) === titre) ?? '', 20_000, 200).catch(
     (e) => {
       const noms = visibles().map((w) => JSON.stringify(xdotool('getwindowname', w)));
