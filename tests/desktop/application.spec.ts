@@ -1,4 +1,4 @@
-import { spawnSync, spawn } from 'node:child_process';
+import { execFileSync, spawnSync, spawn } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
 import { Banc, binaireApplication, jusqua, navigateurTemoin } from './webdriver';
 
@@ -181,6 +181,27 @@ describe('application de bureau', () => {
     const fenetres = await s.requete<string[]>('GET', '/window/handles');
     expect(fenetres).toHaveLength(1);
     expect(await s.executer('return window.__premiere')).toBe(true);
+  });
+
+  it('un second lancement fait revenir la fenêtre retirée de l’écran', async () => {
+    // Xvfb has no window manager to minimise to: the window is taken off the
+    // screen outright (unmapped), which is what a minimised window is to X.
+    const iso = banc.isoler();
+    await banc.ouvrir(iso);
+    const x = (...a: string[]) => execFileSync('xdotool', a, { encoding: 'utf8' }).trim();
+    const visible = () => {
+      try {
+        return x('search', '--onlyvisible', '--name', '^oravelis\\.fr$') !== '';
+      } catch {
+        return false;
+      }
+    };
+    const id = await jusqua(() => x('search', '--onlyvisible', '--name', '^oravelis\\.fr$'));
+    x('windowunmap', '--sync', id);
+    expect(visible()).toBe(false);
+    const second = spawn(binaireApplication(), ['--automation'], { env: { ...process.env, ...iso.env }, stdio: 'ignore' });
+    expect(await new Promise<number | null>((r) => second.on('exit', (c) => r(c)))).toBe(0);
+    await jusqua(visible);
   });
 
   it('un contexte qui ne peut être construit termine le processus par 101 avec un message', () => {
