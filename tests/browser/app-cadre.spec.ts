@@ -130,3 +130,26 @@ describe('cadre du dossier', () => {
     }
   });
 });
+
+describe('sélecteur de langue', () => {
+  it('paraît avec les cartes, bascule le cadre en anglais et revient au français, sans violation grave', async () => {
+    const page = await ouvrirApp(navigateur, { stockage: semer([dossierEssai('d_1', 'Anne', 'LEMOINE')]) });
+    try {
+      await ouvrir(page, 'Anne LEMOINE');
+      const langues = page.getByRole('button', { name: 'Langues' });
+      await langues.waitFor({ timeout: 15_000 });
+      await langues.click();
+      await page.getByRole('button', { name: 'Basculer la langue' }).click();
+      await page.getByRole('tab', { name: 'Dashboard' }).waitFor();
+      expect(await page.getByRole('status').filter({ hasText: 'English' }).count()).toBe(1);
+      expect(await page.evaluate(() => localStorage.getItem('ql_langue'))).toBe('en');
+      expect(await violationsGraves(page, { exclude: [['.tdb']] } as never)).toEqual([]);
+      await page.getByRole('button', { name: 'Français' }).click();
+      await page.getByRole('tab', { name: 'Tableau de bord' }).waitFor();
+      const bas = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--cl-bas'));
+      expect(bas).toMatch(/^\d+px$/);
+    } finally {
+      await page.context().close();
+    }
+  });
+});

@@ -12,6 +12,7 @@ import { EcranAccueil } from '../../screens/accueil/EcranAccueil';
 import { AssistantCreation } from '../../screens/onboarding/AssistantCreation';
 import { CadreDossier } from '../../screens/cadre/CadreDossier';
 import { Acceptation } from './Acceptation';
+import { BasculeLangue } from './BasculeLangue';
 import { DialogueAPropos } from './APropos';
 import { creerOperations } from './operations';
 import { creerQuitter } from './quitter';
@@ -446,6 +447,7 @@ export function Application() {
     <>
       <HoteConfirmation />
       {ecran}
+      <BasculeLangue />
       <ControleTailleTexte
         mots={{ aria: tl('bar.texteTaille'), geste: tl('bar.texteGeste'), normal: tl('bar.texteNormal'), inconnu: tl('bar.texteInconnu') }}
       />
