@@ -267,6 +267,10 @@ async function arreterPilote(p: ChildProcess): Promise<void> {
 
 /** Starts WebKitWebDriver and opens a session on the application. */
 export async function ouvrirSession(options: OptionsSession): Promise<SessionBureau> {
+  // Each application starts with no key held on the X server: a test tool that
+  // died between a key's press and its release would otherwise leave it
+  // repeating into this application's windows.
+  if (process.env.DISPLAY) xdotool('keyup', 'Escape', 'Return', 'ctrl', 'shift', 'alt');
   const port = await portLibre();
   let journal = '';
   const pilote = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
