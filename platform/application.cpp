@@ -500,11 +500,19 @@ struct EtatApplication {
             return TRUE;
         }
         // A new window, or a page of another origin: never inside the application.
-        // A link the user clicked towards the web, a mail or a phone number opens
-        // outside, with the default handler.
-        if (e->ouvreur && type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION && schema_externe(uri) &&
-            webkit_navigation_action_is_user_gesture(action))
-            e->app->ouvrir_externe(uri);
+        // A link the user opened towards the web, a mail or a phone number (asking
+        // for a new window, or clicked with Ctrl or Shift held) opens outside, with
+        // the default handler; with Alt or Meta held it does nothing.
+        if (e->ouvreur && schema_externe(uri) && webkit_navigation_action_is_user_gesture(action)) {
+            const guint m = webkit_navigation_action_get_modifiers(action);
+            const bool exclu = (m & (GDK_MOD1_MASK | GDK_META_MASK | GDK_SUPER_MASK)) != 0;
+            const bool nouvelle = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+            const bool lien_modifie = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+                                      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+                                      webkit_navigation_action_get_mouse_button(action) <= 1 &&
+                                      (m & (GDK_CONTROL_MASK | GDK_SHIFT_MASK)) != 0;
+            if (!exclu && (nouvelle || lien_modifie)) e->app->ouvrir_externe(uri);
+        }
         webkit_policy_decision_ignore(decision);
         return TRUE;
     }

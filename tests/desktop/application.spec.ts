@@ -79,22 +79,25 @@ describe('application de bureau', () => {
     expect(await s.url()).toBe('oravelis://localhost/index.html');
   });
 
-  it('un lien vers le web, un courriel ou un téléphone cliqué pour une nouvelle fenêtre s’ouvre dehors, pas dans l’application', async () => {
+  it('un lien vers le web, un courriel ou un téléphone ouvert dans une nouvelle fenêtre, ou cliqué avec Ctrl ou Maj, s’ouvre dehors, pas dans l’application', async () => {
     const iso = banc.isoler();
     const ouvertes = navigateurTemoin(iso);
     const s = await banc.ouvrir(iso);
     await s.neutraliser();
-    const cliquer = async (href: string) => {
+    /** Puts a single link in the page; gives its WebDriver element id. */
+    const poserLien = async (href: string, cible = '') => {
       await s.executer(
         `document.body.replaceChildren();
          const a = document.createElement('a');
-         a.href = arguments[0]; a.target = '_blank'; a.id = 'lien'; a.textContent = 'lien';
+         a.href = arguments[0]; a.target = arguments[1]; a.id = 'lien'; a.textContent = 'lien';
          a.style.cssText = 'display:block;font-size:40px';
          document.body.appendChild(a);`,
-        [href],
+        [href, cible],
       );
-      const e = await s.requete<Record<string, string>>('POST', '/element', { using: 'css selector', value: '#lien' });
-      await s.requete('POST', `/element/${Object.values(e)[0]}/click`, {});
+      return Object.values(await s.requete<Record<string, string>>('POST', '/element', { using: 'css selector', value: '#lien' }))[0];
+    };
+    const cliquer = async (href: string) => {
+      await s.requete('POST', `/element/${await poserLien(href, '_blank')}/click`, {});
     };
     const adresses = ['https://exemple.org/page?x=1', 'mailto:aide@exemple.org', 'tel:+33100000000'];
     for (const [i, a] of adresses.entries()) {
@@ -102,10 +105,36 @@ describe('application de bureau', () => {
       await jusqua(() => ouvertes().length === i + 1);
     }
     expect(ouvertes()).toEqual(adresses);
+    // A plain link clicked with Ctrl or Shift held goes out the same way; with Alt, not at all.
+    const clicAvec = async (touche: string, href: string) => {
+      const lien = await poserLien(href);
+      await s.requete('POST', '/actions', {
+        actions: [
+          { type: 'key', id: 'clavier', actions: [{ type: 'keyDown', value: touche }, { type: 'pause', duration: 0 }, { type: 'pause', duration: 0 }, { type: 'keyUp', value: touche }] },
+          {
+            type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' },
+            actions: [
+              { type: 'pointerMove', origin: { 'element-6066-11e4-a52e-4f735466cecf': lien }, x: 0, y: 0 },
+              { type: 'pointerDown', button: 0 },
+              { type: 'pointerUp', button: 0 },
+              { type: 'pause', duration: 0 },
+            ],
+          },
+        ],
+      });
+      await s.requete('DELETE', '/actions');
+    };
+    const [CTRL, MAJ, ALT] = ['\uE009', '\uE008', '\uE00A'];
+    await clicAvec(CTRL, 'https://exemple.org/avec-ctrl');
+    await jusqua(() => ouvertes().length === adresses.length + 1);
+    await clicAvec(MAJ, 'https://exemple.org/avec-maj');
+    await jusqua(() => ouvertes().length === adresses.length + 2);
+    await clicAvec(ALT, 'https://exemple.org/avec-alt');
+    expect(ouvertes().slice(adresses.length)).toEqual(['https://exemple.org/avec-ctrl', 'https://exemple.org/avec-maj']);
     // Another scheme is not handed to the system; nothing opened inside.
     await cliquer('file:///etc/passwd');
     await new Promise((r) => setTimeout(r, 500));
-    expect(ouvertes()).toEqual(adresses);
+    expect(ouvertes()).toHaveLength(adresses.length + 2);
     expect(await s.requete<string[]>('GET', '/window/handles')).toHaveLength(1);
     expect(await s.url()).toBe('oravelis://localhost/__page-neutre__');
   });
