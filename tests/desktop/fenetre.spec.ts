@@ -53,11 +53,43 @@ describe('fenêtre principale et canal de commandes', () => {
     );
     expect(Array.from(fs.readFileSync(cible))).toEqual(octets);
 
+    // A large body arrives whole: 48 MiB of a pattern that shows any lost or moved chunk.
+    const grand = iso.racine + '/Documents/grand.bin';
+    const taille = 48 * 1024 * 1024;
+    await s.executerAsync(
+      `const [c, n] = args;
+       const b = new Uint8Array(n);
+       for (let i = 0; i < n; i++) b[i] = (i * 7 + (i >> 16)) & 255;
+       await window.__ORAVELIS_IPC__.invoke('ecrire_fichier', b, { headers: { 'x-vor-chemin': encodeURIComponent(c) } });`,
+      [grand, taille],
+    );
+    const ecrit = fs.readFileSync(grand);
+    expect(ecrit.length).toBe(taille);
+    let ecarts = 0;
+    for (let i = 0; i < taille; i++) if (ecrit[i] !== ((i * 7 + (i >> 16)) & 255)) ecarts++;
+    expect(ecarts).toBe(0);
+
     // Bytes written as a JSON list and read back raw.
     const nom = await s.invoke<string>('ecrire_document_coffre', { sousDossier: 'Jean__d1', nom: 'a.bin', octets });
     expect(nom).toBe('a.bin');
     const lu = await s.invoke<{ octets: number[] }>('lire_document_coffre', { sousDossier: 'Jean__d1', nom: 'a.bin' });
     expect(lu.octets).toEqual(octets);
+
+    // A large byte result comes back whole too (summed in the page, not carried back).
+    const coffre = await s.invoke<string>('chemin_coffre', { sousDossier: 'Jean__d1' });
+    fs.copyFileSync(grand, path.join(coffre, 'grand.bin'));
+    const somme = (b: Uint8Array) => {
+      let h = 0;
+      for (let i = 0; i < b.length; i++) h = (h * 31 + b[i]) >>> 0;
+      return h;
+    };
+    const recu = await s.executerAsync<{ n: number; h: number }>(
+      `const b = await window.__ORAVELIS_IPC__.invoke('lire_document_coffre', { sousDossier: 'Jean__d1', nom: 'grand.bin' });
+       let h = 0;
+       for (let i = 0; i < b.length; i++) h = (h * 31 + b[i]) >>> 0;
+       return { n: b.length, h };`,
+    );
+    expect(recu).toEqual({ n: taille, h: somme(ecrit) });
   });
 
   it('refuse une commande inconnue, une mauvaise casse et un argument mal typé par un texte', async () => {
