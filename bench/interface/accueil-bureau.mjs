@@ -14,32 +14,17 @@
 // first, uncounted start that restores them from the durable copy).
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { magasinBanc } from './dossiers-banc.mjs';
+import { attendre, demarrerPilote, jusqua, maisonIsolee } from './pilote-bureau.mjs';
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
 const racine = path.resolve(ici, '../..');
 const binaire = path.resolve(process.argv[2] ?? path.join(racine, 'build', 'Oravelis'));
 const tours = Math.max(1, Number(process.argv[3] ?? 7));
 const N = 50;
-const attendre = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function jusqua(f, delai = 30_000, pas = 20) {
-  const fin = Date.now() + delai;
-  for (;;) {
-    try {
-      const v = await f();
-      if (v) return v;
-    } catch {
-      /* not yet */
-    }
-    if (Date.now() > fin) throw new Error('délai dépassé');
-    await attendre(pas);
-  }
-}
 
 // ------------------------------------------------------------ the floor
 function compilerPlancher() {
@@ -78,71 +63,20 @@ async function plancher(programme) {
 }
 
 // ------------------------------------------------------------ the application through WebDriver
-async function portLibre() {
-  return new Promise((ok) => {
-    const s = net.createServer();
-    s.listen(0, '127.0.0.1', () => {
-      const p = s.address().port;
-      s.close(() => ok(p));
-    });
-  });
-}
-
-const home = fs.mkdtempSync(path.join(os.tmpdir(), 'vor-banc-accueil-'));
-const env = {
-  ...process.env,
-  HOME: home,
-  XDG_DATA_HOME: path.join(home, '.local', 'share'),
-  XDG_CONFIG_HOME: path.join(home, '.config'),
-  XDG_CACHE_HOME: path.join(home, '.cache'),
-  XDG_STATE_HOME: path.join(home, '.local', 'state'),
-};
-for (const d of [env.XDG_DATA_HOME, env.XDG_CONFIG_HOME, env.XDG_CACHE_HOME, env.XDG_STATE_HOME, path.join(home, 'Documents')]) fs.mkdirSync(d, { recursive: true });
-const durable = path.join(env.XDG_DATA_HOME, 'Oravelis - sauvegarde locale');
-fs.mkdirSync(durable, { recursive: true });
-fs.writeFileSync(path.join(durable, 'espace-local.json'), JSON.stringify(magasinBanc(N, 120)));
-
-const port = await portLibre();
-const pilote = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: 'ignore' });
-const base = `http://127.0.0.1:${port}`;
-await jusqua(async () => (await fetch(`${base}/status`)).ok, 10_000, 100);
-
-async function requete(methode, chemin, corps) {
-  const r = await fetch(base + chemin, {
-    method: methode,
-    headers: corps === undefined ? undefined : { 'Content-Type': 'application/json' },
-    body: corps === undefined ? undefined : JSON.stringify(corps),
-  });
-  const d = await r.json().catch(() => ({}));
-  if (!r.ok) throw new Error(`${methode} ${chemin} : ${JSON.stringify(d.value ?? d)}`);
-  return d.value;
-}
+const maison = maisonIsolee(magasinBanc(N, 120));
+const pilote = await demarrerPilote(maison.env, binaire);
 
 /** One start: from the session request to the home screen's marked frame, then "Quitter". */
 async function demarrer() {
   const t0 = Date.now();
-  const session = await requete('POST', '/session', {
-    capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: binaire, args: ['--automation'] } } },
-  });
-  const id = session.sessionId;
-  const executer = (script) => requete('POST', `/session/${id}/execute/sync`, { script, args: [] });
+  const s = await pilote.session();
   const r = await jusqua(() =>
-    executer(`const m = performance.getEntriesByName('oravelis:accueil')[0];
+    s.executer(`const m = performance.getEntriesByName('oravelis:accueil')[0];
       const n = document.querySelectorAll('.carte-dossier').length;
       return m ? { fin: performance.timeOrigin + m.startTime, depuisNavigation: m.startTime, n } : null;`),
   );
   // leave through the menu's quit item, as a user would
-  await executer(`window.__ORAVELIS_IPC__.invoke('__automatisation:choisir', { libelle: 'Quitter' }); return 1;`).catch(() => {});
-  await jusqua(async () => {
-    try {
-      await executer('return 1');
-      return false;
-    } catch {
-      return true;
-    }
-  }, 20_000, 100);
-  await fetch(`${base}/session/${id}`, { method: 'DELETE' }).catch(() => {});
-  await attendre(300);
+  await s.quitter();
   return { ms: r.fin - t0, depuisNavigation: r.depuisNavigation, n: r.n };
 }
 
@@ -160,8 +94,8 @@ for (let i = 0; i < tours; i++) {
   page.push(r.depuisNavigation);
   cartes = r.n;
 }
-pilote.kill('SIGTERM');
-fs.rmSync(home, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
+pilote.arreter();
+maison.nettoyer();
 
 const med = (l) => [...l].sort((a, b) => a - b)[Math.floor(l.length / 2)];
 const bornes = (l) => `(min ${Math.min(...l).toFixed(0)}, max ${Math.max(...l).toFixed(0)})`;
