@@ -4,7 +4,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { lancer, violationsGraves } from './navigateur';
-import { attendreSauve, ouvrirApp } from './app-outils';
+import { attendreSauve, dossierEssai, ouvrirApp, semer } from './app-outils';
 
 let navigateur: Browser;
 beforeAll(async () => {
@@ -70,6 +70,36 @@ describe('premier démarrage', () => {
       });
       expect(stocke).toMatchObject({ n: 1, nom: 'DURAND', cat: 'CAT 2', smc: expect.stringMatching(/^24\s500$/) });
       expect(stocke.orgs).toContain('Assistante sociale');
+    } finally {
+      await page.context().close();
+    }
+  });
+});
+
+describe('textes remplis', () => {
+  it.each(['fr', 'en'])('en %s, aucun « {…} » laissé dans l’avertissement, l’accueil, l’assistant ni le cadre', async (langue) => {
+    const page = await ouvrirApp(navigateur, {
+      accepte: false,
+      stockage: { ql_langue: langue, ...semer([dossierEssai('d_1', 'Anne', 'LEMOINE', { profil: { smc: '20000', annee: new Date().getFullYear() - 1 } })]) },
+    });
+    const restes = () => page.evaluate(() => (document.body.innerText.match(/\{[A-Za-z0-9_]+\}/g) ?? []).concat(
+      [...document.querySelectorAll('[title],[aria-label]')].flatMap((e) => `${e.getAttribute('title') ?? ''} ${e.getAttribute('aria-label') ?? ''}`.match(/\{[A-Za-z0-9_]+\}/g) ?? []),
+    ));
+    try {
+      const dialogue = page.getByRole('alertdialog');
+      await dialogue.waitFor();
+      expect(await dialogue.textContent()).toContain('Oravelis');
+      expect(await restes()).toEqual([]);
+      await dialogue.getByRole('button').last().click();
+      await page.locator('.carte-dossier').first().waitFor();
+      expect(await restes()).toEqual([]);
+      await page.locator('.accueil-actions .btn.primary').click();
+      await page.locator('.onb-progression').waitFor();
+      expect(await restes()).toEqual([]);
+      await page.locator('.onb-nav .btn').first().click();
+      await page.locator('.carte-ouvrir').first().click();
+      await page.locator('.cadre-plafond-vieux').waitFor();
+      expect(await restes()).toEqual([]);
     } finally {
       await page.context().close();
     }
