@@ -91,6 +91,12 @@ struct EtatApplication {
             WebKitURISchemeResponse* rep = webkit_uri_scheme_response_new(flux, sizeof kIntrouvable - 1);
             webkit_uri_scheme_response_set_status(rep, 404, "Not Found");
             webkit_uri_scheme_response_set_content_type(rep, "text/plain; charset=utf-8");
+            // Shown as a document of the application's origin: under the same policy.
+            SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+            soup_message_headers_append(h, "Content-Type", "text/plain; charset=utf-8");
+            soup_message_headers_append(h, "Content-Security-Policy", e->politique_page(chemin).c_str());
+            soup_message_headers_append(h, "X-Content-Type-Options", "nosniff");
+            webkit_uri_scheme_response_set_http_headers(rep, h);
             webkit_uri_scheme_request_finish_with_response(requete, rep);
             g_object_unref(rep);
             g_object_unref(flux);

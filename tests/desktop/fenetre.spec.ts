@@ -147,8 +147,44 @@ describe('fenêtre principale et canal de commandes', () => {
       return { evalue, enLigne: window.__enLigne ?? null, reseau };
     `);
     expect(r).toEqual({ evalue: 'refusé', enLigne: null, reseau: 'refusé' });
-    const introuvable = await s.executerAsync<number>(`return (await fetch('/assets/absent.js')).status;`);
-    expect(introuvable).toBe(404);
+
+    // Each kind of content from another origin is refused by its own directive
+    // (seen as the page's policy violations, not as a failed connection); data
+    // and blob images, data fonts and inline styles are let through.
+    const v = await s.executerAsync<{ refus: string[]; imageData: boolean; imageBlob: boolean; style: string }>(`
+      const refus = [];
+      document.addEventListener('securitypolicyviolation', (e) => refus.push(e.effectiveDirective.replace(/-elem$/, '') + ' ' + e.blockedURI));
+      const ailleurs = 'http://127.0.0.1:9/';
+      const charge = (el) => new Promise((r) => { el.onload = () => r(true); el.onerror = () => r(false); document.body.appendChild(el); });
+      const img = document.createElement('img'); img.src = ailleurs + 'i.png'; await charge(img);
+      const feuille = document.createElement('link'); feuille.rel = 'stylesheet'; feuille.href = ailleurs + 's.css'; await charge(feuille);
+      const sc = document.createElement('script'); sc.src = ailleurs + 's.js'; await charge(sc);
+      const objet = document.createElement('object'); objet.data = ailleurs + 'o.swf'; document.body.appendChild(objet);
+      const police = document.createElement('style');
+      police.textContent = "@font-face { font-family: Ailleurs; src: url(" + ailleurs + "f.woff2); } .p { font-family: Ailleurs; }";
+      document.head.appendChild(police);
+      const p = document.createElement('p'); p.className = 'p'; p.textContent = 'texte'; document.body.appendChild(p);
+      await document.fonts.load('16px Ailleurs').catch(() => {});
+      try { await fetch(ailleurs); } catch (_) {}
+      const base = document.createElement('base'); base.href = ailleurs; document.head.appendChild(base);
+      const png = 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=';
+      const imageData = await charge(Object.assign(document.createElement('img'), { src: 'data:image/png;base64,' + png }));
+      const octets = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+      const imageBlob = await charge(Object.assign(document.createElement('img'), { src: URL.createObjectURL(new Blob([octets], { type: 'image/png' })) }));
+      const d = document.createElement('div'); d.style.color = 'rgb(1, 2, 3)'; document.body.appendChild(d);
+      await new Promise((r) => setTimeout(r, 300));
+      return { refus, imageData, imageBlob, style: getComputedStyle(d).color };`);
+    const directives = new Set(v.refus.map((x) => x.split(' ')[0]));
+    for (const d of ['img-src', 'style-src', 'script-src', 'object-src', 'font-src', 'connect-src', 'base-uri'])
+      expect(directives, `${d} : ${v.refus.join(' | ')}`).toContain(d);
+    expect(v.refus.every((x) => x.includes('127.0.0.1:9'))).toBe(true);
+    expect([v.imageData, v.imageBlob, v.style]).toEqual([true, true, 'rgb(1, 2, 3)']);
+    const introuvable = await s.executerAsync<{ statut: number; politique: string | null }>(
+      `const r = await fetch('/assets/absent.js'); return { statut: r.status, politique: r.headers.get('content-security-policy') };`,
+    );
+    expect(introuvable.statut).toBe(404);
+    // An unknown path is still a document of the application: under the same policy.
+    expect(introuvable.politique).toMatch(/^default-src 'self'; .*object-src 'none'; base-uri 'self'$/);
   });
 
   it('sert les fichiers intégrés tels que construits, la page avec sa politique et le hachage de chaque script', async () => {
