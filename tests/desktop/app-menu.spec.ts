@@ -3,53 +3,10 @@
 // on the home screen, where they are disabled), "Quitter" right after a change to
 // a dossier already stored keeps the change, and the quit flow's "Configurer
 // maintenant" with the folder picker closed backs nothing up and closes.
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { attendre, isoler, jusqua, ouvrirSession, type Isolement, type SessionBureau } from './webdriver';
-
-function xdotool(...args: string[]): string {
-  try {
-    return execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
-  } catch {
-    return '';
-  }
-}
-
-/** Presses `touche` in the shell's window titled `titre` until that window is gone. */
-async function repondre(titre: string, touche: string) {
-  const fen = await jusqua(
-    () => xdotool('search', '--onlyvisible', '--name', '.').split('\n').find((w) => w && xdotool('getwindowname', w) === titre) ?? false,
-    15_000,
-    200,
-  );
-  await jusqua(
-    async () => {
-      xdotool('windowfocus', '--sync', String(fen));
-      xdotool('key', '--window', String(fen), touche);
-      await attendre(300);
-      return !xdotool('search', '--onlyvisible', '--name', '.').split('\n').includes(String(fen));
-    },
-    15_000,
-    200,
-  );
-}
-
-async function finie(s: SessionBureau): Promise<void> {
-  await jusqua(
-    async () => {
-      try {
-        await s.executer('return 1');
-        return false;
-      } catch {
-        return true;
-      }
-    },
-    20_000,
-    200,
-  );
-}
+import { attendre, isoler, jusqua, ouvrirSession, repondreBoite, type Isolement, type SessionBureau } from './webdriver';
 
 const DOSSIER = {
   id: 'd_m',
@@ -139,7 +96,7 @@ describe('menu natif et interface', () => {
         window.__ORAVELIS_IPC__.invoke('__automatisation:choisir', { libelle: 'Quitter' });
         return null;`)
       .catch(() => {});
-    await finie(s1);
+    await s1.attendreFin();
     await s1.fermer();
     await attendre(200);
 
@@ -156,9 +113,9 @@ describe('menu natif et interface', () => {
     await s1.executer(`__cliquer('Régime général · CPAM')`);
     await jusqua(() => s1.executer<boolean>(`return __stocke().profil.regimeSocial === 'regime-general'`));
     await s1.invoke('__automatisation:fermer');
-    await repondre('Quitter Oravelis', 'Return');
-    await repondre('Choisir mon dossier de sauvegarde', 'Escape');
-    await finie(s1);
+    await repondreBoite('Quitter Oravelis', 'Return');
+    await repondreBoite('Choisir mon dossier de sauvegarde', 'Escape');
+    await s1.attendreFin();
     await s1.fermer();
 
     // nothing was written anywhere under the isolated home but the application's own data
