@@ -13,6 +13,7 @@ import {
   regimeCalcule,
   regimeListe,
   statutDuCumul,
+  statutsListe,
   statutParPourcentage,
   statutsPlafond,
 } from './regimes';
@@ -79,7 +80,6 @@ describe('statuses', () => {
     expect(couleurStatut(undefined)).toBe('#10b981');
     expect(couleurStatut('bizarre')).toBe('#10b981');
     expect(couleurStatut('plafondInconnu')).toBe('#7C8288');
-    expect(couleurTexteStatut('plafondInconnu')).toBe('#7C8288');
     expect(couleurTexteStatut('alerte')).toBe('#b91c1c');
     expect(fondPillStatut('vigilance')).toBe('#f59e0b18');
     expect(statutsPlafond.depassement.lblp).toBe('Dépassement projeté');
@@ -103,5 +103,28 @@ describe('statuses', () => {
     [1, 0, 'plafondInconnu'],
   ])('%d against %d is %s', (cumul, seuil, statut) => {
     expect(statutDuCumul(cumul, seuil)).toBe(statut);
+  });
+});
+
+describe('status text colours', () => {
+  const lum = (hex: string) => {
+    const [r, g, b] = [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255);
+    const c = (v: number) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
+    return 0.2126 * c(r) + 0.7152 * c(g) + 0.0722 * c(b);
+  };
+  const contraste = (a: string, b: string) => {
+    const [x, y] = [lum(a), lum(b)].sort((p, q) => q - p);
+    return (x + 0.05) / (y + 0.05);
+  };
+  // the pill's background: the fill colour at alpha 0x18 over white
+  const teinte = (hex: string) =>
+    '#' +
+    [1, 3, 5]
+      .map((i) => Math.round(255 - ((255 - parseInt(hex.slice(i, i + 2), 16)) * 0x18) / 255).toString(16).padStart(2, '0'))
+      .join('');
+  it.each(statutsListe)('%s is readable as text on white and on its pill', (s) => {
+    const texte = couleurTexteStatut(s);
+    expect(contraste(texte, '#ffffff')).toBeGreaterThanOrEqual(4.5);
+    expect(contraste(texte, teinte(couleurStatut(s)))).toBeGreaterThanOrEqual(4.5);
   });
 });

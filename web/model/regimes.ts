@@ -123,7 +123,8 @@ export const statutsPlafond: Readonly<Record<Statut, InfoStatut>> = {
   depassement: { couleur: '#ef4444', couleurTexte: '#b91c1c', lbl: 'Dépassement', lblp: 'Dépassement projeté' },
   plafondInconnu: {
     couleur: '#7C8288',
-    couleurTexte: '#7C8288',
+    // the fill grey gives 3.9:1 on white, too faint for words: texts take a darker grey
+    couleurTexte: '#4b5157',
     lbl: 'Plafond non exploitable',
     lblp: 'Plafond non exploitable',
   },

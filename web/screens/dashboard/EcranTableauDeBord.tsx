@@ -38,9 +38,6 @@ const INFO = { background: '#f5faff', borderColor: '#cfe0f5', color: '#1e40af' }
 // The theme's green (#10b981) is too pale for figures on a light card (2.5:1); the
 // positive amounts are written in the darker green of the "ok" status text (5.5:1).
 const VERT_TEXTE = '#047857';
-// Likewise the grey of an unusable ceiling (#7C8288, 3.9:1) is darkened when it is
-// written as text.
-const texteStatut = (statut: string) => (statut === 'plafondInconnu' ? '#4b5157' : couleurTexteStatut(statut));
 
 export default function EcranTableauDeBord({ ctx }: { ctx: ContexteOnglet }) {
   const { t } = useLangue();
@@ -209,7 +206,7 @@ export default function EcranTableauDeBord({ ctx }: { ctx: ContexteOnglet }) {
         ) : (
           <>
             {!(c.seuil > 0) && (
-              <span className="puce tdb-pill" style={{ background: fondPillStatut(c.statut), color: texteStatut(c.statut) }}>
+              <span className="puce tdb-pill" style={{ background: fondPillStatut(c.statut), color: couleurTexteStatut(c.statut) }}>
                 {t('dash.plafondNonSaisi')}
               </span>
             )}
