@@ -41,7 +41,7 @@ describe('cadre du dossier', () => {
       );
       expect(await page.getByRole('button', { name: /Fichier/ }).count()).toBe(0);
       // the frame itself; the dashboard's content is checked with its own screen
-      expect(await violationsGraves(page, { exclude: [['.tdb']] } as never)).toEqual([]);
+      expect(await violationsGraves(page)).toEqual([]);
     } finally {
       await page.context().close();
     }
@@ -72,7 +72,7 @@ describe('cadre du dossier', () => {
       await ouvrir(page, 'Nora FAURE');
       await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
       // the frame and the regime gate; the rest of the dashboard is checked with its own screen
-      expect(await violationsGraves(page, { exclude: [['.tdb > :not(.regime-porte)']] } as never)).toEqual([]);
+      expect(await violationsGraves(page)).toEqual([]);
       await page.getByRole('button', { name: /Industries Électriques et Gazières · CNIEG/ }).click();
       await page.getByRole('combobox', { name: 'Votre entreprise' }).selectOption('Enedis');
       await page.getByRole('button', { name: 'Valider ce régime' }).click();
@@ -143,7 +143,7 @@ describe('sélecteur de langue', () => {
       await page.getByRole('tab', { name: 'Dashboard' }).waitFor();
       expect(await page.getByRole('status').filter({ hasText: 'English' }).count()).toBe(1);
       expect(await page.evaluate(() => localStorage.getItem('ql_langue'))).toBe('en');
-      expect(await violationsGraves(page, { exclude: [['.tdb']] } as never)).toEqual([]);
+      expect(await violationsGraves(page)).toEqual([]);
       await page.getByRole('button', { name: 'Français' }).click();
       await page.getByRole('tab', { name: 'Tableau de bord' }).waitFor();
       const bas = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--cl-bas'));

@@ -56,7 +56,7 @@ describe('premier démarrage', () => {
         'Carte', 'Suivi social', 'Mon net', 'Ressources', 'Profil', 'Partage & droits',
       ]);
       // the frame itself; the dashboard's content is checked with its own screen
-      expect(await violationsGraves(page, { exclude: [['.tdb']] } as never)).toEqual([]);
+      expect(await violationsGraves(page)).toEqual([]);
       await attendreSauve(page);
 
       await page.reload();
