@@ -36,7 +36,7 @@ export function PanneauEmplacement({ onClose }: { onClose: () => void }) {
   };
 
   return (
-    <div className="accueil-modal-voile" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
+    <div className="overlay" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
       <div className="accueil-modal" role="dialog" aria-modal="true" aria-labelledby="emp-titre">
         <h2 id="emp-titre">📁 {t('accueil.empTitre')}</h2>
         <p>{t('accueil.empIntro')}</p>

@@ -51,7 +51,7 @@ export default function FenetreCopie({ ctx, onClose }: { ctx: ContexteOnglet; on
   };
 
   return (
-    <div className="cadre-voile" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
+    <div className="overlay" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
       <div className="cadre-modale" role="dialog" aria-modal="true" aria-labelledby="copie-titre">
         <h2 id="copie-titre">{traduire('bar.fichier', 'Fichier')}</h2>
         <p>{traduire('bar.fichierTip', "Enregistrer une copie de ce dossier : copie de secours pour vous, ou transmission à quelqu'un")}</p>

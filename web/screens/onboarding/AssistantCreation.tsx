@@ -47,7 +47,7 @@ function Superpose({ children, onFermer, titre }: { children: ReactNode; onFerme
   const depart = useRef(false);
   return (
     <div
-      className="onb-voile"
+      className="overlay"
       onMouseDown={(e) => (depart.current = e.target === e.currentTarget)}
       onClick={(e) => {
         if (depart.current && e.target === e.currentTarget) onFermer();
