@@ -2,6 +2,7 @@
 // the wordmark, the three words and the base line rise in, the loader fills, then the overlay
 // fades out. Everything is drawn with CSS animations on a full-window overlay that removes itself.
 import { marque, nomComplet } from './marque';
+import { fermetureVoile } from './voile';
 
 const ID = 'ql-ouverture';
 const NS = 'http://www.w3.org/2000/svg';
@@ -148,22 +149,7 @@ export function joueOuvertureDra(): void {
   col.append(scene, mot, mots, base, piste);
   voile.append(style, passer, col);
 
-  let fermee = false;
-  const minuteries: number[] = [];
-  const clavier = (e: KeyboardEvent) => {
-    if (e.key === 'Escape') fermer();
-  };
-  function fermer() {
-    if (fermee) return;
-    fermee = true;
-    minuteries.forEach((m) => clearTimeout(m));
-    document.removeEventListener('keydown', clavier, true);
-    voile.classList.add('ouv-ferme');
-    setTimeout(() => voile.remove(), 600);
-  }
-
-  passer.addEventListener('click', fermer);
-  document.addEventListener('keydown', clavier, true);
+  const { fermer, minuteries } = fermetureVoile(voile, passer, 600);
   document.body.append(voile);
 
   minuteries.push(window.setTimeout(fermer, reduit() ? 500 : 6200));

@@ -2,6 +2,8 @@
 // three dotless letters of the wordmark, dotting each of them, lands past the needle's tip and
 // bursts into particles drawn on one canvas.
 
+import { fermetureVoile } from './voile';
+
 const ID = 'ql-ouverture';
 const NS = 'http://www.w3.org/2000/svg';
 const PALETTE = ['#2E5FC4', '#3E6FD9', '#7FA4E8', '#A9C6F2', '#D9E6FA'];
@@ -161,28 +163,14 @@ export function joueOuverture(): void {
   voile.append(style, d1, d2, eclat, toile, s, ligne, passer);
   document.body.append(voile);
 
-  let fermee = false;
-  const minuteries: number[] = [];
+  const { fermer, minuteries, estFermee } = fermetureVoile(voile, passer, 910);
   const plusTard = (f: () => void, ms: number) => {
     minuteries.push(
       window.setTimeout(() => {
-        if (!fermee) f();
+        if (!estFermee()) f();
       }, ms),
     );
   };
-  const clavier = (e: KeyboardEvent) => {
-    if (e.key === 'Escape') fermer();
-  };
-  function fermer() {
-    if (fermee) return;
-    fermee = true;
-    minuteries.forEach((m) => clearTimeout(m));
-    document.removeEventListener('keydown', clavier, true);
-    voile.classList.add('ouv-ferme');
-    setTimeout(() => voile.remove(), 910);
-  }
-  passer.addEventListener('click', fermer);
-  document.addEventListener('keydown', clavier, true);
   const secours = window.setTimeout(fermer, 8000);
 
   // Canvas at the device pixel ratio (at most 2).
@@ -275,7 +263,7 @@ export function joueOuverture(): void {
   };
 
   function dessinerParticules() {
-    if (fermee || !ctx) {
+    if (estFermee() || !ctx) {
       boucleParticules = false;
       return;
     }
@@ -350,7 +338,7 @@ export function joueOuverture(): void {
 
   let debut = 0;
   const etape = (maintenant: number) => {
-    if (fermee) return;
+    if (estFermee()) return;
     const t = maintenant - debut;
     // Dots grow to 3.4 and settle at 2.7 within 240 ms.
     for (const p of points) {
