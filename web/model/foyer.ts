@@ -11,6 +11,7 @@
 //   members rather than from 1, so a couple with two children is not read as
 //   one person. A typed size other than 1 is the base, as typed.
 // - Sums are made in cents.
+import { estObjet } from './dossier';
 
 import { parseMontant, versCentimes } from './format';
 import { anneeCourante, seuilRsa } from './reference';
@@ -20,9 +21,6 @@ import type { Foyer } from './types';
 
 type Objet = Record<string, unknown>;
 
-function estObjet(v: unknown): v is Objet {
-  return typeof v === 'object' && v !== null && !Array.isArray(v);
-}
 
 const POIDS_GARDE: Record<string, number> = { charge: 1, alternee: 0.5, droit_visite: 0, autonome: 0 };
 

@@ -27,15 +27,13 @@
 //   they follow the "statut" nature.
 // - Every copied value is a deep copy: the given dossier is never changed and
 //   shares nothing with the result.
+import { estObjet } from './dossier';
 
 import type { Dossier, Perimetre } from './types';
 
 type Objet = Record<string, unknown>;
 export type Nature = 'statut' | 'financier';
 
-function estObjet(v: unknown): v is Objet {
-  return typeof v === 'object' && v !== null && !Array.isArray(v);
-}
 
 function copie<T>(v: T): T {
   if (Array.isArray(v)) return v.map(copie) as unknown as T;

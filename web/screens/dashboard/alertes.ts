@@ -1,5 +1,6 @@
 // The dossier's alert list (the dashboard's "À surveiller" card and its entry
 // card) and the yearly revaluation reminder. Plain functions, no React.
+import { estObjet } from '../../model';
 import { tRegime, moisNoms } from '../../i18n';
 import {
   datationPlafond,
@@ -14,9 +15,6 @@ import { anneeEntree, moisEntree } from './tableau';
 
 type Objet = Record<string, unknown>;
 
-function estObjet(v: unknown): v is Objet {
-  return typeof v === 'object' && v !== null && !Array.isArray(v);
-}
 
 export interface Alerte {
   id: string;

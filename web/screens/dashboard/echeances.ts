@@ -1,11 +1,9 @@
 // Deadlines of the profile's organisations: which dates of a year each one has,
 // and which organisations still have none (the dashboard invites the user to add them).
+import { estObjet } from '../../model';
 
 type Objet = Record<string, unknown>;
 
-function estObjet(v: unknown): v is Objet {
-  return typeof v === 'object' && v !== null && !Array.isArray(v);
-}
 
 function texte(v: unknown): string {
   return typeof v === 'string' ? v : '';

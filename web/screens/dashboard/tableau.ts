@@ -1,5 +1,6 @@
 // The dashboard's own small computations: the starting period, the year list,
 // the gauge and stat-card figures of a period, the pace of the filled months.
+import { estObjet } from '../../model';
 import type { BilanAnnuel, BilanGlissant, StatutDossier } from '../../model';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
@@ -7,9 +8,6 @@ type Objet = Record<string, any>;
 
 export type Periode = 'annuel' | 'glissant';
 
-function estObjet(v: unknown): v is Objet {
-  return typeof v === 'object' && v !== null && !Array.isArray(v);
-}
 
 export function activiteIndependante(profil: unknown, journal: readonly unknown[]): boolean {
   const p: Objet = estObjet(profil) ? profil : {};

@@ -2,15 +2,13 @@
 // saving an entry (with its justification documents), deleting one, marking an
 // overpayment risk and declaring a claim. Each step is a pure function of one part
 // of the dossier, so the frame can hand it to that part's updater.
+import { estObjet } from '../../model';
 import { compterEcriture, estIeg, formatEuros } from '../../model';
 import { delierEcriture, lierDocument, liensEcritures } from './liens';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 type Objet = Record<string, any>;
 
-function estObjet(v: unknown): v is Objet {
-  return typeof v === 'object' && v !== null && !Array.isArray(v);
-}
 
 /** A new entry id: the time in milliseconds, "-", up to four base-36 characters. */
 export function nouvelIdEcriture(maintenant: number = Date.now(), alea: number = Math.random()): string {

@@ -1,6 +1,7 @@
 // The entry form's decisions, kept apart from its drawing: reading the typed
 // amounts, the initial state, the sources offered, what counts, the captions and
 // the record handed to the frame.
+import { estObjet } from '../../model';
 import {
   REGIME_ACTIVITE_DEFAUT,
   compterEcriture,
@@ -19,9 +20,6 @@ import { documentsDeLEcriture, liensEcritures } from './liens';
 /* eslint-disable @typescript-eslint/no-explicit-any */
 type Objet = Record<string, any>;
 
-function estObjet(v: unknown): v is Objet {
-  return typeof v === 'object' && v !== null && !Array.isArray(v);
-}
 
 // ---------------------------------------------------------------- amounts
 
@@ -99,7 +97,7 @@ export function etatInitial(
   maintenant: Date = new Date(),
 ): EtatFormulaire {
   const acts = activitesDe(profil);
-  const e = estObjet(ecriture) ? ecriture : null;
+  const e = estObjet(ecriture) ? (ecriture as Objet) : null;
   const idxAct = e && typeof e.activite === 'string' && e.activite ? acts.findIndex((a) => a.alias === e.activite) : -1;
   const num = (v: unknown) => (typeof v === 'number' && Number.isFinite(v) ? formatSaisie(v) : v == null ? '' : formatSaisie(v));
   const brut = e ? (e.montantBrut !== undefined ? e.montantBrut : e.montant) : undefined;

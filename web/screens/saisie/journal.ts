@@ -1,14 +1,12 @@
 // The journal's grouping: reference years (entries and received letters), and the
 // rows of one year, entries by month with the letters placed at their month; the
 // year's sums and the tip of a month outside invalidity.
+import { estObjet } from '../../model';
 import { compterEcriture, sommesAnnee } from '../../model';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 type Objet = Record<string, any>;
 
-function estObjet(v: unknown): v is Objet {
-  return typeof v === 'object' && v !== null && !Array.isArray(v);
-}
 
 export function anneeEcriture(e: Objet, courante: number): number {
   return Number.isInteger(e.annee) ? e.annee : courante;

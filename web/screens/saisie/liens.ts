@@ -2,12 +2,10 @@
 // `ecritureIds` is the list of linked entry ids; `ecritureId`, the legacy single
 // link, is kept equal to its first element (or null). Ids compare by their text;
 // null, missing and empty values are not links. No function changes its arguments.
+import { estObjet } from '../../model';
 
 type Objet = Record<string, unknown>;
 
-function estObjet(v: unknown): v is Objet {
-  return typeof v === 'object' && v !== null && !Array.isArray(v);
-}
 
 function valeurLien(v: unknown): string | null {
   if (v == null) return null;
