@@ -190,9 +190,9 @@
  * Kept work between calls
  * - Dossiers are immutable values in this model. The context of a profile
  *   (periods, ceiling steps, months looked at) is kept per profile object and
- *   reused while every value the engine reads of it is unchanged; the pass over
- *   a journal is kept per journal array and reused while the array holds the
- *   same entry objects and the profile context is the same. Adding, removing or
+ *   reused while every value the engine reads of it is unchanged; the last pass
+ *   over a journal is kept with its journal array and reused while the array
+ *   holds the same entry objects and the profile context is the same. Adding, removing or
  *   replacing an entry, or changing a profile value, is therefore always seen;
  *   changing a field of an entry object in place is not (no caller does: the
  *   update helpers build new entries). Why: the screens ask for the status, the
@@ -894,27 +894,45 @@ interface Mois {
   hors: Int8Array;
 }
 
+// Sums by month of the window being computed; one window is computed at a time
+// (the engine is not reentrant), so the buffers are reused, zeroed at each use.
+let sommesCompte = new Float64Array(ETENDUE);
+let sommesPoche = new Float64Array(ETENDUE);
+
+function sommesVides(n: number): { compteC: Float64Array; pocheC: Float64Array } {
+  if (sommesCompte.length < n) {
+    sommesCompte = new Float64Array(n);
+    sommesPoche = new Float64Array(n);
+  } else {
+    sommesCompte.fill(0, 0, n);
+    sommesPoche.fill(0, 0, n);
+  }
+  return { compteC: sommesCompte.subarray(0, n), pocheC: sommesPoche.subarray(0, n) };
+}
+
 /**
- * The months `debut`.. with empty sums. Within the context's month table the
- * ceilings and states are views on the context's own tables (read only).
+ * The months `debut`.. with empty sums (valid until the next call). Within the
+ * context's month table the ceilings and states are views on the context's own
+ * tables (read only).
  */
 function tableMois(ctx: Contexte, debut: number, n: number): Mois {
   const i0 = debut - ctx.base;
+  const { compteC, pocheC } = sommesVides(n);
   if (i0 >= 0 && i0 + n <= ETENDUE) {
     for (let i = 0; i < n; i++) {
       if (ctx.plafondTab[i0 + i] < 0) plafondAu(ctx, debut + i);
       if (ctx.horsTab[i0 + i] === 0) estHors(ctx, debut + i);
     }
     return {
-      compteC: new Float64Array(n),
-      pocheC: new Float64Array(n),
+      compteC,
+      pocheC,
       plafondC: ctx.plafondTab.subarray(i0, i0 + n),
       hors: ctx.horsTab.subarray(i0, i0 + n),
     };
   }
   const m: Mois = {
-    compteC: new Float64Array(n),
-    pocheC: new Float64Array(n),
+    compteC,
+    pocheC,
     plafondC: new Float64Array(n),
     hors: new Int8Array(n),
   };
@@ -927,23 +945,24 @@ function tableMois(ctx: Contexte, debut: number, n: number): Mois {
 
 // ---------------------------------------------------------------- one pass over the journal
 
-/** Per entry: month index (-1 when none), counted cents, cents reaching the pocket. */
+/**
+ * Per entry `i` of `n`, in the buffer `ent`: month index at `i` (-1 when none),
+ * counted cents at `n + i`, cents reaching the pocket at `2n + i`.
+ */
 interface Analyse {
   n: number;
-  idx: Float64Array;
-  c: Float64Array;
-  poche: Float64Array;
+  ent: Float64Array;
   /**
    * Sums by month of the entries whose month lies in the context's month table
-   * (from `ctx.base`, `ETENDUE` months): months `lo` to `lo + nMois - 1`, counted
-   * cents, pocket cents and number of entries. Entries of other months are only
-   * in the per-entry arrays.
+   * (from `ctx.base`, `ETENDUE` months): months `lo` to `lo + nMois - 1`; for
+   * month `k` from `lo`, counted cents at `m0 + 3k`, pocket cents at
+   * `m0 + 3k + 1` and number of entries at `m0 + 3k + 2` of `mois`. Entries of
+   * other months are only in `ent`.
    */
   lo: number;
   nMois: number;
-  compteMois: Float64Array;
-  pocheMois: Float64Array;
-  nbMois: Float64Array;
+  m0: number;
+  mois: Float64Array;
 }
 
 /** The month range `debut`..`fin` is covered by the sums by month of the analysis. */
@@ -951,50 +970,48 @@ function dansTable(ctx: Contexte, debut: number, fin: number): boolean {
   return debut >= ctx.base && fin < ctx.base + ETENDUE;
 }
 
-interface Memo {
-  ctx: Contexte;
-  refs: unknown[];
-  analyse: Analyse;
-}
-
-// The journal and the profile are immutable values in this model (every change
-// goes through the update helpers, which build new objects), so the pass over a
-// journal is kept for the next call made with the same journal array and the same
-// profile context (same profile values, same current month): the screens ask for
-// the status, the year and the rolling window of one dossier in a row. The kept
-// pass is used only when the journal still holds the very same entry objects, in
-// the same order.
-const memo = new WeakMap<object, Memo>();
-
 function memesEntrees(a: unknown[], b: readonly unknown[]): boolean {
   if (a.length !== b.length) return false;
   for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
   return true;
 }
 
-// Accumulators by month of the pass over a journal, indexed like a context's
-// month table; always left zeroed when a pass ends (the engine is not reentrant).
-const accCompte = new Float64Array(ETENDUE);
-const accPoche = new Float64Array(ETENDUE);
-const accNb = new Float64Array(ETENDUE);
+// Sums by month of the pass over a journal, indexed like a context's month
+// table (counted cents, pocket cents, number of entries, side by side). Only the
+// range the last pass used is not zero; the next pass zeroes it first.
+const acc = new Float64Array(3 * ETENDUE);
+
+// The journal and the profile are immutable values in this model (every change
+// goes through the update helpers, which build new objects), so the last pass
+// over a journal is kept for the next call made with the same journal array and
+// the same profile context (same profile values, same current month): the
+// screens ask for the status, the year and the rolling window of one dossier in
+// a row. The kept pass is used only when the journal still holds the very same
+// entry objects, in the same order. A pass over another journal reuses its
+// buffers: the engine is not reentrant and no caller keeps an analysis beyond
+// its own call.
+const gardee: { j: readonly unknown[] | null; ctx: Contexte | null; refs: unknown[]; an: Analyse } = {
+  j: null,
+  ctx: null,
+  refs: [],
+  an: { n: 0, ent: new Float64Array(0), lo: 0, nMois: 0, m0: 0, mois: acc },
+};
 
 function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte): Analyse {
   const j = Array.isArray(journal) ? journal : [];
-  const m = memo.get(j);
-  if (m && m.ctx === ctx && memesEntrees(m.refs, j)) return m.analyse;
+  const g = gardee;
+  if (g.j === j && g.ctx === ctx && memesEntrees(g.refs, j)) return g.an;
+  g.j = null;
+  g.ctx = null;
+  const a = g.an;
+  if (a.nMois > 0) acc.fill(0, a.m0, a.m0 + 3 * a.nMois);
+  a.lo = 0;
+  a.nMois = 0;
+  a.m0 = 0;
   const n = j.length;
-  const vide = new Float64Array(0);
-  const a: Analyse = {
-    n,
-    idx: new Float64Array(n),
-    c: new Float64Array(n),
-    poche: new Float64Array(n),
-    lo: 0,
-    nMois: 0,
-    compteMois: vide,
-    pocheMois: vide,
-    nbMois: vide,
-  };
+  a.n = n;
+  if (a.ent.length < 3 * n) a.ent = new Float64Array(Math.max(3 * n, 2 * a.ent.length));
+  const ent = a.ent;
   let dernierIdx = -1;
   let dernierHors = false;
   // Range of the months met that lie in the month table.
@@ -1005,7 +1022,9 @@ function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte)
     for (let i = 0; i < n; i++) {
       const e = j[i] as Objet;
       if (typeof e !== 'object' || e === null || Array.isArray(e)) {
-        a.idx[i] = -1;
+        ent[i] = -1;
+        ent[n + i] = 0;
+        ent[2 * n + i] = 0;
         continue;
       }
       // Fast path for the usual shape (integer month and year), else the general reader.
@@ -1015,15 +1034,18 @@ function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte)
       if (typeof mo === 'number' && typeof y === 'number' && mo >= 0 && mo <= 11 && (mo | 0) === mo && y > 0 && y < 10000 && (y | 0) === y) {
         idx = y * 12 + mo;
       } else idx = indexEcriture(e, ctx.anneeCourante);
-      a.idx[i] = idx === null ? -1 : idx;
+      ent[i] = idx === null ? -1 : idx;
       // The gross amount is read once, for the pocket and for the count.
       const brut = e.montantBrut !== undefined ? e.montantBrut : e.montant;
       const brutC = typeof brut === 'number' ? (Number.isFinite(brut) ? versCentimes(brut) : 0) : centimesDe(brut);
       const net = e.montantNet;
       const poche =
         typeof net === 'number' && net > 0 && net < Infinity ? versCentimes(net) : net === undefined && e.net === undefined ? brutC : centimesPoche(e);
-      a.poche[i] = poche;
-      if (idx === null) continue;
+      ent[2 * n + i] = poche;
+      if (idx === null) {
+        ent[n + i] = 0;
+        continue;
+      }
       // Entries come grouped by month: the last month's state is looked up once.
       if (idx !== dernierIdx) {
         dernierIdx = idx;
@@ -1036,37 +1058,31 @@ function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte)
           ci = cle === 'activite' ? centimesActivite(brutC, regimeActiviteDe(e, ctx), ctx.majoration) : brutC;
         }
       }
-      a.c[i] = ci;
+      ent[n + i] = ci;
       const k = idx - bas;
       if (k >= 0 && k < ETENDUE) {
-        accCompte[k] += ci;
-        accPoche[k] += poche;
-        accNb[k]++;
+        acc[3 * k] += ci;
+        acc[3 * k + 1] += poche;
+        acc[3 * k + 2]++;
         if (idx < lo) lo = idx;
         if (idx > hi) hi = idx;
       }
     }
   } catch (err) {
-    // Leave the accumulators zeroed for the next pass whatever happened.
-    accCompte.fill(0);
-    accPoche.fill(0);
-    accNb.fill(0);
+    // Leave the sums by month zeroed for the next pass whatever happened.
+    acc.fill(0);
     throw err;
   }
-  // Sums by month over the month table, handed over from the accumulators (left zeroed).
   if (hi >= lo) {
-    const de = lo - bas;
-    const a1 = hi - bas + 1;
     a.lo = lo;
-    a.nMois = a1 - de;
-    a.compteMois = accCompte.slice(de, a1);
-    a.pocheMois = accPoche.slice(de, a1);
-    a.nbMois = accNb.slice(de, a1);
-    accCompte.fill(0, de, a1);
-    accPoche.fill(0, de, a1);
-    accNb.fill(0, de, a1);
+    a.nMois = hi - lo + 1;
+    a.m0 = 3 * (lo - bas);
   }
-  memo.set(j, { ctx, refs: j.slice(), analyse: a });
+  const refs = g.refs;
+  refs.length = n;
+  for (let i = 0; i < n; i++) refs[i] = j[i];
+  g.j = j;
+  g.ctx = ctx;
   return a;
 }
 
@@ -1100,15 +1116,15 @@ function bilanAnnuelCtx(
     for (let i = 0; i < 12; i++) {
       const k = debut + i - an.lo;
       if (k < 0 || k >= an.nMois) continue;
-      m.compteC[i] += an.compteMois[k];
-      m.pocheC[i] += an.pocheMois[k];
+      m.compteC[i] += an.mois[an.m0 + 3 * k];
+      m.pocheC[i] += an.mois[an.m0 + 3 * k + 1];
     }
   }
   for (let k = parMois ? an.n : 0; k < an.n; k++) {
-    const idx = an.idx[k];
+    const idx = an.ent[k];
     if (idx < debut || idx >= debut + 12) continue;
-    const c = an.c[k];
-    const poche = an.poche[k];
+    const c = an.ent[an.n + k];
+    const poche = an.ent[2 * an.n + k];
     m.compteC[idx - debut] += c;
     m.pocheC[idx - debut] += poche;
     if (!avecSources) continue;
@@ -1188,7 +1204,7 @@ export function bilanGlissant(
   let premier = debutIdx;
   let dernier = finIdx;
   for (let idx = de; idx <= a; idx++) {
-    if (an.nbMois[idx - an.lo] === 0) continue;
+    if (an.mois[an.m0 + 3 * (idx - an.lo) + 2] === 0) continue;
     if (idx < premier) premier = idx;
     if (idx > dernier) dernier = idx;
   }
@@ -1197,8 +1213,8 @@ export function bilanGlissant(
   const n = dernier - origine + 1;
   const m = tableMois(ctx, origine, n);
   for (let idx = Math.max(de, origine); idx <= a; idx++) {
-    m.compteC[idx - origine] += an.compteMois[idx - an.lo];
-    m.pocheC[idx - origine] += an.pocheMois[idx - an.lo];
+    m.compteC[idx - origine] += an.mois[an.m0 + 3 * (idx - an.lo)];
+    m.pocheC[idx - origine] += an.mois[an.m0 + 3 * (idx - an.lo) + 1];
   }
 
   const w = debutIdx - origine;
@@ -1257,12 +1273,12 @@ export function statutDossier(
   if (dansTable(ctx, debutAn, debutAn + 11)) {
     for (let i = 0; i < 12; i++) {
       const k = debutAn + i - an.lo;
-      if (k >= 0 && k < an.nMois && an.nbMois[k] > 0) moisRemplis++;
+      if (k >= 0 && k < an.nMois && an.mois[an.m0 + 3 * k + 2] > 0) moisRemplis++;
     }
   } else {
     let masque = 0;
     for (let k = 0; k < an.n; k++) {
-      const i = an.idx[k] - debutAn;
+      const i = an.ent[k] - debutAn;
       if (i >= 0 && i < 12) masque |= 1 << i;
     }
     for (let i = 0; i < 12; i++) if (masque & (1 << i)) moisRemplis++;
