@@ -478,6 +478,8 @@ function debutPlafondCourant(p: Objet): number | null {
   return a !== null ? a * 12 : null;
 }
 
+const LISTES_LUES = ['situationPeriodes', 'plafonds', 'activites'] as const;
+
 // What the engine reads of a profile, to tell whether a kept context still fits it.
 function empreinte(p: Objet, idxCourant: number): unknown[] {
   const e: unknown[] = [
@@ -492,7 +494,7 @@ function empreinte(p: Objet, idxCourant: number): unknown[] {
     p.cat,
     p.pensionMensuelle,
   ];
-  for (const k of ['situationPeriodes', 'plafonds', 'activites']) {
+  for (const k of LISTES_LUES) {
     const l = p[k];
     e.push(l);
     if (Array.isArray(l)) {
@@ -506,10 +508,50 @@ function empreinte(p: Objet, idxCourant: number): unknown[] {
   return e;
 }
 
-function memeEmpreinte(a: unknown[], b: unknown[]): boolean {
-  if (a.length !== b.length) return false;
-  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
-  return true;
+/** `empreinte(p, idxCourant)` would give `e`: the same walk, compared as it goes, building nothing. */
+function memeEmpreinte(e: unknown[], p: Objet, idxCourant: number): boolean {
+  if (
+    e[0] !== idxCourant ||
+    e[1] !== p.regimeSocial ||
+    e[2] !== p.pensionOrigine ||
+    e[3] !== p.smc ||
+    e[4] !== p.smab ||
+    e[5] !== p.smcEffet ||
+    e[6] !== p.annee ||
+    e[7] !== p.dateReco ||
+    e[8] !== p.cat ||
+    e[9] !== p.pensionMensuelle
+  ) {
+    return false;
+  }
+  let i = 10;
+  for (let c = 0; c < LISTES_LUES.length; c++) {
+    const l = p[LISTES_LUES[c]];
+    if (i >= e.length || e[i++] !== l) return false;
+    if (!Array.isArray(l)) continue;
+    if (i >= e.length || e[i++] !== l.length) return false;
+    for (let q = 0; q < l.length; q++) {
+      const x: unknown = l[q];
+      if (i >= e.length || e[i++] !== x) return false;
+      if (!estObjet(x)) continue;
+      if (
+        i + 9 > e.length ||
+        e[i] !== x.debut ||
+        e[i + 1] !== x.fin ||
+        e[i + 2] !== x.cat ||
+        e[i + 3] !== x.smc ||
+        e[i + 4] !== x.smab ||
+        e[i + 5] !== x.annee ||
+        e[i + 6] !== x.dateEffet ||
+        e[i + 7] !== x.alias ||
+        e[i + 8] !== x.regime
+      ) {
+        return false;
+      }
+      i += 9;
+    }
+  }
+  return i === e.length;
 }
 
 // A profile's context (its periods, ceiling steps and the months already looked
@@ -519,11 +561,11 @@ const contextes = new WeakMap<object, { empreinte: unknown[]; ctx: Contexte }>()
 
 function contexte(profil: ProfilLu, maintenant: Date): Contexte {
   if (!estObjet(profil)) return nouveauContexte({}, maintenant);
-  const emp = empreinte(profil, indexCourant(maintenant));
+  const idx = indexCourant(maintenant);
   const garde = contextes.get(profil);
-  if (garde && memeEmpreinte(garde.empreinte, emp)) return garde.ctx;
+  if (garde && memeEmpreinte(garde.empreinte, profil, idx)) return garde.ctx;
   const ctx = nouveauContexte(profil, maintenant);
-  contextes.set(profil, { empreinte: emp, ctx });
+  contextes.set(profil, { empreinte: empreinte(profil, idx), ctx });
   return ctx;
 }
 
@@ -664,30 +706,76 @@ interface Sous {
   autreCompte?: unknown;
 }
 
-function compteParRegles(cle: string, sous: Sous, ieg: boolean): boolean {
-  if (cle === CLE_AUTRE) return Boolean(sous.autreCompte);
-  const src = sourceDe(cle);
-  if (!src) return false;
-  if (ieg) return src.compte;
+// Sub-choice read outside "ieg" by the sources of the table.
+const SELON_TABLE = 0;
+const SELON_CHOMAGE = 1;
+const SELON_IJ_PREV = 2;
+const SELON_ATTRIBUTION = 3;
+const SELON_ACTIVITE_PRO = 4;
+
+function selonCle(cle: string): number {
   switch (cle) {
     case 'chomage':
-      return sous.chomagePostDirozuvare !== false;
+      return SELON_CHOMAGE;
     case 'ij_prev':
-      return sous.prevContrat !== 'individuel' && sous.postAttribution !== false;
+      return SELON_IJ_PREV;
     case 'ijss':
     case 'maintien':
-      return sous.postAttribution !== false;
+      return SELON_ATTRIBUTION;
     case 'fonciers':
     case 'capital':
     case 'rente_viag':
-      return sous.activiteProfessionnelle === true;
+      return SELON_ACTIVITE_PRO;
     default:
-      return src.compte;
+      return SELON_TABLE;
   }
 }
 
+// The rule of each key of the sources table met so far (the table is constant):
+// a search among these few keys costs less than a lookup by text at every entry.
+// Only keys of the table are kept, so the list stays as short as the table.
+const clesVues: string[] = [];
+const colonnesVues: boolean[] = [];
+const selonVues: number[] = [];
+
+/** Index of the key among the keys met, -1 when the table does not have it. */
+function regleDe(cle: string): number {
+  for (let i = 0; i < clesVues.length; i++) if (clesVues[i] === cle) return i;
+  const src = sourceDe(cle);
+  if (!src) return -1;
+  clesVues.push(cle);
+  colonnesVues.push(src.compte);
+  selonVues.push(selonCle(cle));
+  return clesVues.length - 1;
+}
+
+function compteParRegles(cle: string, sous: Sous, ieg: boolean): boolean {
+  if (cle === CLE_AUTRE) return Boolean(sous.autreCompte);
+  const r = regleDe(cle);
+  if (r < 0) return false;
+  if (ieg) return colonnesVues[r];
+  switch (selonVues[r]) {
+    case SELON_CHOMAGE:
+      return sous.chomagePostDirozuvare !== false;
+    case SELON_IJ_PREV:
+      return sous.prevContrat !== 'individuel' && sous.postAttribution !== false;
+    case SELON_ATTRIBUTION:
+      return sous.postAttribution !== false;
+    case SELON_ACTIVITE_PRO:
+      return sous.activiteProfessionnelle === true;
+    default:
+      return colonnesVues[r];
+  }
+}
+
+// Last allowance regime read, and the share it keeps in percent (the rates are
+// constant reference values): entries of one activity follow each other.
+let regimeLu: string | null = null;
+let gardeLue = 0;
+
 function regimeActiviteDe(e: Objet, ctx: Contexte): string {
-  if (typeof e.regime === 'string' && e.regime in tauxAbattement) return e.regime;
+  const r = e.regime;
+  if (typeof r === 'string' && (r === regimeLu || r in tauxAbattement)) return r;
   if (typeof e.activite === 'string' && e.activite) {
     const a = ctx.activites.find((x) => x.alias === e.activite);
     if (a && typeof a.regime === 'string' && a.regime in tauxAbattement) return a.regime;
@@ -697,10 +785,14 @@ function regimeActiviteDe(e: Objet, ctx: Contexte): string {
 
 /** Counted cents of an activity turnover: after the allowance, then × 1.25 when due. */
 function centimesActivite(brutC: number, regime: string, majoration: boolean): number {
-  const garde = 100 - Math.round(tauxAbattement[regime] * 100);
+  if (regime !== regimeLu) {
+    gardeLue = 100 - Math.round(tauxAbattement[regime] * 100);
+    regimeLu = regime;
+  }
   const coef = majoration ? 125 : 100;
-  const x = brutC * garde * coef;
-  return Math.sign(x) * Math.round(Math.abs(x) / 10000);
+  const x = brutC * gardeLue * coef;
+  // Rounded half away from zero, like a positive amount mirrored.
+  return x >= 0 ? Math.round(x / 10000) : -Math.round(-x / 10000);
 }
 
 function libelleEcriture(e: Objet): { label: string; icon: string } {
@@ -1078,9 +1170,7 @@ function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte)
     a.nMois = hi - lo + 1;
     a.m0 = 3 * (lo - bas);
   }
-  const refs = g.refs;
-  refs.length = n;
-  for (let i = 0; i < n; i++) refs[i] = j[i];
+  g.refs = j.slice();
   g.j = j;
   g.ctx = ctx;
   return a;
@@ -1107,7 +1197,11 @@ function bilanAnnuelCtx(
   const y = anneeValide(annee) ?? ctx.anneeCourante;
   const debut = y * 12;
   const m = tableMois(ctx, debut, 12);
-  const parSource: Record<string, LigneSource> = {};
+  // Lines by source in the order met; found by a search among the few lines
+  // already made, or by a map once there are many.
+  const cles: string[] = [];
+  const lignes: LigneSource[] = [];
+  let rangs: Map<string, number> | null = null;
   const j = Array.isArray(journal) ? journal : [];
   const an = analyse ?? analyser(j, ctx);
   // Without the lines by source, the sums by month are enough when they cover the year.
@@ -1139,24 +1233,43 @@ function bilanAnnuelCtx(
           : typeof sk === 'string'
             ? sk
             : String(sk ?? '');
-    let ligne = parSource[cle];
-    if (!ligne) {
+    let r = -1;
+    if (rangs === null) {
+      for (let q = 0; q < cles.length; q++) {
+        if (cles[q] === cle) {
+          r = q;
+          break;
+        }
+      }
+    } else r = rangs.get(cle) ?? -1;
+    if (r < 0) {
       const res = libelleEcriture(e);
-      ligne = parSource[cle] = {
+      r = lignes.length;
+      cles.push(cle);
+      lignes.push({
         icon: res.icon,
         label: res.label,
         activite,
         couleur: typeof e.couleur === 'string' ? e.couleur : '',
         compte: 0,
         poche: 0,
-      };
+      });
+      if (rangs !== null) rangs.set(cle, r);
+      else if (cles.length > 16) rangs = new Map(cles.map((x, q) => [x, q]));
     }
+    const ligne = lignes[r];
     ligne.compte += c;
     ligne.poche += poche;
   }
-  for (const l of Object.values(parSource)) {
+  // Each line is an own property of the record, whatever its key (a key such as
+  // "constructor" or "__proto__" must not reach the object's prototype).
+  const parSource: Record<string, LigneSource> = {};
+  for (let q = 0; q < lignes.length; q++) {
+    const l = lignes[q];
     l.compte /= 100;
     l.poche /= 100;
+    if (cles[q] in parSource) Object.defineProperty(parSource, cles[q], { value: l, enumerable: true, writable: true, configurable: true });
+    else parSource[cles[q]] = l;
   }
   const ev = evaluer(debut, m.compteC, m.plafondC, m.hors);
   const rows: LigneMois[] = [];
