@@ -66,3 +66,10 @@ export function magasinBanc(n, entrees) {
 
 /** Total length of the keys and values, in characters (what the web storage quota counts). */
 export const tailleMagasin = (cles) => Object.entries(cles).reduce((s, [k, v]) => s + k.length + v.length, 0);
+
+/** The largest store of magasinBanc(n, entrees) within `mo` MB (one dossier at least): its count and keys. */
+export function magasinJusqua(mo, entrees) {
+  let n = 1;
+  while (tailleMagasin(magasinBanc(n + 1, entrees)) <= mo * 1_000_000) n++;
+  return { n, cles: magasinBanc(n, entrees) };
+}

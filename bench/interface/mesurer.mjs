@@ -6,20 +6,12 @@
 //
 // Prints figures only; it is not a test.
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { interfaceConstruite, lancerChromium, servir } from '../commun/chromium.mjs';
 
-const ici = path.dirname(fileURLToPath(import.meta.url));
-const dist = path.resolve(process.env.ORAVELIS_DIST ?? path.join(ici, '../../build/dist'));
+const dist = interfaceConstruite();
 const essais = Math.max(1, Number(process.argv[2] ?? 15));
-
-if (!fs.existsSync(path.join(dist, 'index.html'))) {
-  console.error(`Interface non construite : ${dist}/index.html absent`);
-  process.exit(1);
-}
 
 const ko = (n) => (n / 1024).toFixed(1) + ' kB';
 const gzip = (b) => zlib.gzipSync(b, { level: 9 }).length;
@@ -92,20 +84,9 @@ console.log(
 );
 
 // ------------------------------------------------------------------ first frame of the opening
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.mp4': 'video/mp4', '.png': 'image/png' };
-const serveur = http.createServer((req, res) => {
-  let p = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);
-  if (p === '/') p = '/index.html';
-  const f = path.join(dist, path.normalize(p));
-  if (!f.startsWith(dist) || !fs.existsSync(f) || fs.statSync(f).isDirectory()) return res.writeHead(404).end();
-  res.writeHead(200, { 'content-type': TYPES[path.extname(f)] ?? 'application/octet-stream' });
-  fs.createReadStream(f).pipe(res);
-});
-await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
-const url = `http://127.0.0.1:${serveur.address().port}/`;
-
-const chemin = [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser'].find((c) => c && fs.existsSync(c));
-const navigateur = await chromium.launch({ executablePath: chemin, headless: true, args: ['--disable-gpu', '--no-first-run'] });
+const { base, fermer } = await servir(dist);
+const url = base + '/';
+const navigateur = await lancerChromium();
 
 // In the page: when the overlay appears, the next animation frame callback runs just before that
 // frame is drawn; the one after it runs once the frame has been presented.
@@ -144,7 +125,7 @@ for (let i = 0; i < essais; i++) {
   await contexte.close();
 }
 await navigateur.close();
-serveur.close();
+fermer();
 
 const med = (l) => {
   const t = [...l].sort((a, b) => a - b);

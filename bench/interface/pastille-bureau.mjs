@@ -6,7 +6,8 @@
 //   bash bench/interface/lancer.sh pastille-bureau [build-x/Oravelis] [keystrokes] [store MB]
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { magasinBanc, tailleMagasin } from './dossiers-banc.mjs';
+import { magasinJusqua } from './dossiers-banc.mjs';
+import { figuresPastille, sondePastille, tailleStockage } from './pastille-commun.mjs';
 import { demarrerPilote, jusqua, maisonIsolee } from './pilote-bureau.mjs';
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
@@ -14,10 +15,7 @@ const binaire = path.resolve(process.argv[2] ?? path.join(ici, '../../build/Orav
 const frappes = Math.max(5, Number(process.argv[3] ?? 30));
 const mo = Number(process.argv[4] ?? 4);
 
-const parDossier = (i) => (i === 0 ? 300 : 1000);
-let n = 1;
-while (tailleMagasin(magasinBanc(n + 1, parDossier)) <= mo * 1_000_000) n++;
-const magasin = magasinBanc(n, parDossier);
+const { n, cles: magasin } = magasinJusqua(mo, (i) => (i === 0 ? 300 : 1000));
 
 const maison = maisonIsolee(magasin);
 const pilote = await demarrerPilote(maison.env, binaire);
@@ -29,26 +27,13 @@ try {
 
   const s = await pilote.session();
   await jusqua(() => s.executer(`return !!document.querySelector('[aria-label="Ouvrir le dossier de Marie DURAND"]') && !document.getElementById('ql-ouverture')`), 30_000, 100);
-  await s.executer(`
-    const w = window;
-    w.__banc = { touches: [], sauves: [], erreurs: 0 };
-    window.addEventListener('keydown', () => w.__banc.touches.push(performance.now()), true);
-    const voir = (noeud) => {
-      if (!(noeud instanceof Element)) return;
-      for (const e of [noeud, ...noeud.querySelectorAll('.pastille-sauve')]) {
-        if (!e.classList || !e.classList.contains('pastille-sauve')) continue;
-        if (e.classList.contains('saved')) w.__banc.sauves.push(performance.now());
-        if (e.classList.contains('erreur')) w.__banc.erreurs++;
-      }
-    };
-    new MutationObserver((l) => { for (const m of l) { if (m.type === 'attributes') voir(m.target); else m.addedNodes.forEach(voir); } })
-      .observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['class'] });
+  await s.executer(`(${sondePastille})();
     document.querySelector('[aria-label="Ouvrir le dossier de Marie DURAND"]').click();
     return 1;`);
   await jusqua(() => s.executer(`const t = [...document.querySelectorAll('[role="tab"]')].find((x) => x.textContent === 'Saisie'); if (t) t.click(); return !!t;`), 20_000, 100);
   const CASE = 'td > input[type="checkbox"][aria-label^="Trop-perçu probable"]';
   await jusqua(() => s.executer(`return !!document.querySelector(arguments[0])`, [CASE]), 30_000, 100);
-  const stockeAvant = await s.executer(`let t = 0; for (let i = 0; i < localStorage.length; i++) { const k = localStorage.key(i); t += k.length + localStorage.getItem(k).length; } return t;`);
+  const stockeAvant = await s.executer(`return (${tailleStockage})();`);
 
   const mesures = [];
   for (let i = 0; i < frappes; i++) {
@@ -72,12 +57,9 @@ try {
   }
   await s.quitter();
 
-  const tri = [...mesures].sort((a, b) => a - b);
-  const q = (p) => tri[Math.min(tri.length - 1, Math.ceil((p / 100) * tri.length) - 1)];
   console.log(`Frappe → pastille « saved » dans la fenêtre de bureau (WebKitGTK, ${frappes} frappes)`);
   console.log(`  magasin : ${n} dossiers, ${(stockeAvant / 1e6).toFixed(2)} M caractères dans le stockage de la vue web`);
-  console.log(`  p50 ${q(50).toFixed(1)} ms   p95 ${q(95).toFixed(1)} ms   min ${tri[0].toFixed(1)} ms   max ${tri[tri.length - 1].toFixed(1)} ms`);
-  console.log(`  au-delà des 700 ms d'attente voulue : p50 ${(q(50) - 700).toFixed(1)} ms   p95 ${(q(95) - 700).toFixed(1)} ms`);
+  figuresPastille(mesures);
 } finally {
   pilote.arreter();
   maison.nettoyer();
