@@ -1,9 +1,11 @@
 // Shared helpers of the browser tests: Debian's Chromium through playwright-core
 // (never a downloaded browser), and an axe-core check.
-import { chromium, type Browser, type Page } from 'playwright-core';
+import { chromium, type Browser, type BrowserContextOptions, type Page } from 'playwright-core';
 import { inject } from 'vitest';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const require = createRequire(import.meta.url);
 
@@ -50,4 +52,44 @@ export async function violationsGraves(page: Page, contexte?: string) {
     }));
   }, contexte);
   return resultats.filter((v: { impact: string }) => v.impact === 'serious' || v.impact === 'critical');
+}
+
+/** A module of web/ bundled on its own (IIFE, not minified), exposed as `window[nom]`. */
+export async function empaqueterModule(entree: string, nom: string): Promise<string> {
+  const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../web');
+  const { build } = await import('vite');
+  const sortie = await build({
+    configFile: false,
+    root: web,
+    logLevel: 'silent',
+    envDir: path.resolve(web, '..'),
+    define: { 'process.env.NODE_ENV': '"production"' },
+    build: {
+      write: false,
+      minify: false,
+      lib: { entry: path.join(web, entree), formats: ['iife'], name: nom, fileName: () => `${nom.toLowerCase()}.js` },
+    },
+  });
+  const resultats = Array.isArray(sortie) ? sortie : [sortie];
+  for (const r of resultats) {
+    for (const f of (r as { output: { type: string; code?: string }[] }).output) {
+      if (f.type === 'chunk' && f.code) return f.code;
+    }
+  }
+  throw new Error(`${nom} non empaqueté`);
+}
+
+/**
+ * A new context whose blank pages /__<nom>__ (one for each of `pages`) are the test's own, on
+ * the interface's origin; answers a tab open on the first one with `script` loaded.
+ */
+export async function pageBlanche(navigateur: Browser, pages: string[], script: string, options?: BrowserContextOptions): Promise<Page> {
+  const contexte = await navigateur.newContext(options);
+  await contexte.route(new RegExp(`/__(${pages.join('|')})__$`), (r) =>
+    r.fulfill({ contentType: 'text/html; charset=utf-8', body: `<!doctype html><html lang="fr"><title>${pages[0]}</title><body></body></html>` }),
+  );
+  const page = await contexte.newPage();
+  await page.goto(urlBase() + `/__${pages[0]}__`);
+  await page.addScriptTag({ content: script });
+  return page;
 }

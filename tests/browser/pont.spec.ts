@@ -4,59 +4,20 @@
 // would run code are never followed.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
-import { build } from 'vite';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { lancer, urlBase } from './navigateur';
-
-const ici = path.dirname(fileURLToPath(import.meta.url));
-const web = path.resolve(ici, '../../web');
+import { empaqueterModule, lancer, pageBlanche, urlBase } from './navigateur';
 
 let navigateur: Browser;
 let paquet: string;
 
-/** The bridge bundled on its own, exposed as `window.Pont`. */
-async function empaqueter(): Promise<string> {
-  const sortie = await build({
-    configFile: false,
-    root: web,
-    logLevel: 'silent',
-    envDir: path.resolve(web, '..'),
-    define: { 'process.env.NODE_ENV': '"production"' },
-    build: {
-      write: false,
-      minify: false,
-      lib: { entry: path.join(web, 'bridge/index.ts'), formats: ['iife'], name: 'Pont', fileName: () => 'pont.js' },
-    },
-  });
-  const resultats = Array.isArray(sortie) ? sortie : [sortie];
-  for (const r of resultats) {
-    for (const f of (r as { output: { type: string; code?: string }[] }).output) {
-      if (f.type === 'chunk' && f.code) return f.code;
-    }
-  }
-  throw new Error('pont non empaqueté');
-}
-
 beforeAll(async () => {
-  [navigateur, paquet] = await Promise.all([lancer(), empaqueter()]);
+  [navigateur, paquet] = await Promise.all([lancer(), empaqueterModule('bridge/index.ts', 'Pont')]);
 });
 
 afterAll(async () => {
   await navigateur?.close();
 });
 
-async function ouvrir(): Promise<Page> {
-  const contexte = await navigateur.newContext({ bypassCSP: true });
-  // Blank pages of the test's own, on the interface's origin.
-  await contexte.route(/\/__(pont|cible|suivi)__$/, (r) =>
-    r.fulfill({ contentType: 'text/html; charset=utf-8', body: '<!doctype html><html lang="fr"><title>pont</title><body></body></html>' }),
-  );
-  const page = await contexte.newPage();
-  await page.goto(urlBase() + '/__pont__');
-  await page.addScriptTag({ content: paquet });
-  return page;
-}
+const ouvrir = (): Promise<Page> => pageBlanche(navigateur, ['pont', 'cible', 'suivi'], paquet, { bypassCSP: true });
 
 describe('bridge outside the desktop shell', () => {
   it('gives every neutral value at once, without any native call', async () => {

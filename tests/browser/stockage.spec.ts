@@ -4,58 +4,20 @@
 // is reported through toutEcrit.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
-import { build } from 'vite';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { lancer, urlBase } from './navigateur';
-
-const ici = path.dirname(fileURLToPath(import.meta.url));
-const web = path.resolve(ici, '../../web');
+import { empaqueterModule, lancer, pageBlanche } from './navigateur';
 
 let navigateur: Browser;
 let paquet: string;
 
-/** The store bundled on its own, exposed as `window.Magasin`. */
-async function empaqueter(): Promise<string> {
-  const sortie = await build({
-    configFile: false,
-    root: web,
-    logLevel: 'silent',
-    envDir: path.resolve(web, '..'),
-    define: { 'process.env.NODE_ENV': '"production"' },
-    build: {
-      write: false,
-      minify: false,
-      lib: { entry: path.join(web, 'store/index.ts'), formats: ['iife'], name: 'Magasin', fileName: () => 'magasin.js' },
-    },
-  });
-  const resultats = Array.isArray(sortie) ? sortie : [sortie];
-  for (const r of resultats) {
-    for (const f of (r as { output: { type: string; code?: string }[] }).output) {
-      if (f.type === 'chunk' && f.code) return f.code;
-    }
-  }
-  throw new Error('magasin non empaqueté');
-}
-
 beforeAll(async () => {
-  [navigateur, paquet] = await Promise.all([lancer(), empaqueter()]);
+  [navigateur, paquet] = await Promise.all([lancer(), empaqueterModule('store/index.ts', 'Magasin')]);
 });
 
 afterAll(async () => {
   await navigateur?.close();
 });
 
-async function ouvrir(): Promise<Page> {
-  const contexte = await navigateur.newContext();
-  await contexte.route(/\/__magasin__$/, (r) =>
-    r.fulfill({ contentType: 'text/html; charset=utf-8', body: '<!doctype html><html lang="fr"><title>magasin</title><body></body></html>' }),
-  );
-  const page = await contexte.newPage();
-  await page.goto(urlBase() + '/__magasin__');
-  await page.addScriptTag({ content: paquet });
-  return page;
-}
+const ouvrir = (): Promise<Page> => pageBlanche(navigateur, ['magasin'], paquet);
 
 /**
  * Fills the page's store with the snapshots of three dossiers, interleaved in
