@@ -1039,11 +1039,14 @@ function tableMois(ctx: Contexte, debut: number, n: number): Mois {
 
 /**
  * Per entry `i` of `n`, in the buffer `ent`: month index at `i` (-1 when none),
- * counted cents at `n + i`, cents reaching the pocket at `2n + i`.
+ * counted cents at `n + i`, cents reaching the pocket at `2n + i`. From `3n`,
+ * the `nCourantes` positions of the entries of the context's current year, in
+ * journal order.
  */
 interface Analyse {
   n: number;
   ent: Float64Array;
+  nCourantes: number;
   /**
    * Sums by month of the entries whose month lies in the context's month table
    * (from `ctx.base`, `ETENDUE` months): months `lo` to `lo + nMois - 1`; for
@@ -1086,7 +1089,7 @@ const gardee: { j: readonly unknown[] | null; ctx: Contexte | null; refs: unknow
   j: null,
   ctx: null,
   refs: [],
-  an: { n: 0, ent: new Float64Array(0), lo: 0, nMois: 0, m0: 0, mois: acc },
+  an: { n: 0, ent: new Float64Array(0), nCourantes: 0, lo: 0, nMois: 0, m0: 0, mois: acc },
 };
 
 function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte): Analyse {
@@ -1102,7 +1105,10 @@ function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte)
   a.m0 = 0;
   const n = j.length;
   a.n = n;
-  if (a.ent.length < 3 * n) a.ent = new Float64Array(Math.max(3 * n, 2 * a.ent.length));
+  a.nCourantes = 0;
+  if (a.ent.length < 4 * n) a.ent = new Float64Array(Math.max(4 * n, 2 * a.ent.length));
+  const debutCourant = ctx.anneeCourante * 12;
+  let nCourantes = 0;
   const ent = a.ent;
   let dernierIdx = -1;
   let dernierHors = false;
@@ -1151,6 +1157,7 @@ function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte)
         }
       }
       ent[n + i] = ci;
+      if (idx >= debutCourant && idx < debutCourant + 12) ent[3 * n + nCourantes++] = i;
       const k = idx - bas;
       if (k >= 0 && k < ETENDUE) {
         acc[3 * k] += ci;
@@ -1165,12 +1172,15 @@ function analyser(journal: readonly unknown[] | null | undefined, ctx: Contexte)
     acc.fill(0);
     throw err;
   }
+  a.nCourantes = nCourantes;
   if (hi >= lo) {
     a.lo = lo;
     a.nMois = hi - lo + 1;
     a.m0 = 3 * (lo - bas);
   }
-  g.refs = j.slice();
+  const refs = g.refs;
+  refs.length = n;
+  for (let i = 0; i < n; i++) refs[i] = j[i];
   g.j = j;
   g.ctx = ctx;
   return a;
@@ -1214,7 +1224,11 @@ function bilanAnnuelCtx(
       m.pocheC[i] += an.mois[an.m0 + 3 * k + 1];
     }
   }
-  for (let k = parMois ? an.n : 0; k < an.n; k++) {
+  // For the current year, only its own entries are walked.
+  const courante = y === ctx.anneeCourante;
+  const nb = parMois ? 0 : courante ? an.nCourantes : an.n;
+  for (let q = 0; q < nb; q++) {
+    const k = courante ? an.ent[3 * an.n + q] : q;
     const idx = an.ent[k];
     if (idx < debut || idx >= debut + 12) continue;
     const c = an.ent[an.n + k];
