@@ -1,18 +1,12 @@
 // The home screen in Chromium: counters from the engine's status, search, flag
 // filter, delete confirmation, privacy blur kept across screens, each kind of
 // bad file refused with its message and nothing stored, axe-core.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { lancer, violationsGraves } from './navigateur';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { chromiumDuFichier, violationsGraves } from './navigateur';
 import { dossierEssai, ouvrirApp, repondreConfirmations, semer } from './app-outils';
 
-let navigateur: Browser;
-beforeAll(async () => {
-  navigateur = await lancer();
-});
-afterAll(async () => {
-  await navigateur?.close();
-});
+const navigateur = chromiumDuFichier();
 
 const an = new Date().getFullYear();
 const salaire = (id: string, montant: number) => ({ id, sourceKey: 'salaire', montantBrut: montant, mois: 0, annee: an });
@@ -28,7 +22,7 @@ const compteur = (page: Page, k: string) => page.locator(`[data-compteur="${k}"]
 
 describe('écran d’accueil', () => {
   it('compteurs, tri, recherche, filtre par marque, confirmation de suppression', async () => {
-    const page = await ouvrirApp(navigateur, { stockage: { ...semer(dossiers), 'vor:marques': marques } });
+    const page = await ouvrirApp(navigateur(), { stockage: { ...semer(dossiers), 'vor:marques': marques } });
     try {
       await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
       expect(await page.getByText('3 dossiers · une personne suivie = un dossier.').isVisible()).toBe(true);
@@ -85,7 +79,7 @@ describe('écran d’accueil', () => {
   });
 
   it('Échap masque les noms, et le masque reste en ouvrant puis quittant un dossier', async () => {
-    const page = await ouvrirApp(navigateur, { stockage: semer(dossiers) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer(dossiers) });
     try {
       await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
       await page.keyboard.press('Escape');
@@ -123,7 +117,7 @@ describe('chargement d’un fichier de dossier', () => {
     ['autre format', 'liste.json', json([1, 2, 3]), "Fichier invalide : ce n'est pas un dossier Oravelis."],
     ['ZIP vide', 'vide.zip', Buffer.alloc(0), null],
   ])('%s : refusé, rien n’est stocké', async (_nom, fichier, contenu, message) => {
-    const page = await ouvrirApp(navigateur);
+    const page = await ouvrirApp(navigateur());
     try {
       const vus = repondreConfirmations(page, []);
       await page.getByRole('heading', { name: 'Bienvenue' }).waitFor();
@@ -142,7 +136,7 @@ describe('chargement d’un fichier de dossier', () => {
 
   it('un dossier valide s’ouvre ; son rechargement plus ancien demande, « Annuler » ne change rien, et l’avant est gardé', async () => {
     const present = dossierEssai('d_x', 'Inès', 'ROBERT', { dateModif: '2026-06-01T00:00:00Z', journal: [salaire('e1', 100)] });
-    const page = await ouvrirApp(navigateur, { stockage: semer([present]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([present]) });
     try {
       const vus = repondreConfirmations(page, [false, true]);
       await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();

@@ -2,18 +2,12 @@
 // (steps that come and go, what blocks "Continuer", fields cleaned on leaving),
 // axe-core on every step and on its two confirmations, the dossier made at the
 // end, and a cancel that creates nothing.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { lancer, violationsGraves } from './navigateur';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { chromiumDuFichier, violationsGraves } from './navigateur';
 import { ouvrirApp } from './app-outils';
 
-let navigateur: Browser;
-beforeAll(async () => {
-  navigateur = await lancer();
-});
-afterAll(async () => {
-  await navigateur?.close();
-});
+const navigateur = chromiumDuFichier();
 
 const progression = (page: Page) => page.locator('.onb-progression').textContent();
 const continuer = (page: Page) => page.getByRole('button', { name: 'Continuer →' });
@@ -25,7 +19,7 @@ const etape = async (page: Page, texte: string) => {
 
 describe('assistant de création', () => {
   it('chaque étape, ses règles et ses confirmations, sans violation grave ; le dossier créé à la fin', async () => {
-    const page = await ouvrirApp(navigateur);
+    const page = await ouvrirApp(navigateur());
     try {
       await page.getByRole('button', { name: 'Créer un nouveau dossier' }).click();
 
@@ -152,7 +146,7 @@ describe('assistant de création', () => {
   });
 
   it('« Précédent » revient d’une étape ; « Annuler » à la première ramène à l’accueil sans rien créer', async () => {
-    const page = await ouvrirApp(navigateur);
+    const page = await ouvrirApp(navigateur());
     try {
       await page.getByRole('button', { name: 'Créer un nouveau dossier' }).click();
       await etape(page, 'Étape 1 / 6 — Régime');

@@ -2,18 +2,12 @@
 // sees only its tabs, the ceiling-year badge, a change made in a
 // tab is stored at once, undone and redone from the keyboard, survives a reload, and the
 // page history moves between the home screen and the dossiers opened.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { lancer, violationsGraves } from './navigateur';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { chromiumDuFichier, violationsGraves } from './navigateur';
 import { attendreSauve, dossierEssai, ouvrirApp, semer } from './app-outils';
 
-let navigateur: Browser;
-beforeAll(async () => {
-  navigateur = await lancer();
-});
-afterAll(async () => {
-  await navigateur?.close();
-});
+const navigateur = chromiumDuFichier();
 
 const an = new Date().getFullYear();
 const lireStocke = (page: Page, id: string) =>
@@ -29,7 +23,7 @@ describe('cadre du dossier', () => {
       role: 'rh_paie',
       partageDe: { titulaireLibelle: 'Marie DURAND', role: 'rh_paie', perimetre: { financier: true } },
     });
-    const page = await ouvrirApp(navigateur, { stockage: semer([partage]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([partage]) });
     try {
       await ouvrir(page, 'Marie DURAND');
       expect(await page.getByRole('tab').allTextContents()).toEqual([
@@ -52,7 +46,7 @@ describe('cadre du dossier', () => {
     [an, false],
   ])('plafond de l’année %i : badge « ! » %s', async (annee, badge) => {
     const d = dossierEssai('d_v', 'Léa', 'BLANC', { profil: { smc: '20000', annee } });
-    const page = await ouvrirApp(navigateur, { stockage: semer([d]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([d]) });
     try {
       await ouvrir(page, 'Léa BLANC');
       const marque = page.locator('.cadre-plafond-vieux');
@@ -67,7 +61,7 @@ describe('cadre du dossier', () => {
 
   it('un changement dans un onglet est écrit aussitôt, « Sauvegardé », Ctrl+Z le défait, Ctrl+Y le refait, gardé au rechargement', async () => {
     const d = dossierEssai('d_r', 'Nora', 'FAURE', { profil: { regimeSocial: '', caisse: '' } });
-    const page = await ouvrirApp(navigateur, { stockage: semer([d]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([d]) });
     try {
       await ouvrir(page, 'Nora FAURE');
       await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
@@ -102,7 +96,7 @@ describe('cadre du dossier', () => {
   });
 
   it('l’historique de la page : précédent et suivant passent de l’accueil aux dossiers ouverts', async () => {
-    const page = await ouvrirApp(navigateur, {
+    const page = await ouvrirApp(navigateur(), {
       stockage: semer([dossierEssai('d_1', 'Anne', 'LEMOINE'), dossierEssai('d_2', 'Yves', 'MOREL', { dateModif: '2025-01-01T00:00:00Z' })]),
     });
     const titre = async () => (await page.locator('h1').first().textContent())?.trim();
@@ -133,7 +127,7 @@ describe('cadre du dossier', () => {
 
 describe('sélecteur de langue', () => {
   it('paraît avec les cartes, bascule le cadre en anglais et revient au français, sans violation grave', async () => {
-    const page = await ouvrirApp(navigateur, { stockage: semer([dossierEssai('d_1', 'Anne', 'LEMOINE')]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([dossierEssai('d_1', 'Anne', 'LEMOINE')]) });
     try {
       await ouvrir(page, 'Anne LEMOINE');
       const langues = page.getByRole('button', { name: 'Langues' });

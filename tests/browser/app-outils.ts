@@ -90,3 +90,24 @@ export function repondreConfirmations(page: Page, reponses: boolean[]) {
   });
   return vus;
 }
+
+/**
+ * From the home screen, makes a dossier through the wizard: general scheme (CPAM), `nom` and
+ * `prenom` as typed, invalidity recognised on 2021-03-15, CAT 2, a salary, an SMC of 24 500 €.
+ */
+export async function creerDossierAssistant(page: Page, nom: string, prenom: string) {
+  await page.getByRole('button', { name: 'Créer un nouveau dossier' }).click();
+  await page.getByRole('button', { name: /Régime général · CPAM/ }).click();
+  await page.getByRole('button', { name: 'Continuer →' }).click();
+  await page.getByLabel('NOM', { exact: true }).fill(nom);
+  await page.getByLabel('Prénom', { exact: true }).fill(prenom);
+  await page.getByLabel("Date de reconnaissance de l'invalidité").fill('2021-03-15');
+  await page.getByRole('button', { name: 'Continuer →' }).click();
+  await page.getByRole('button', { name: 'CAT 2' }).click();
+  await page.getByRole('button', { name: 'Continuer →' }).click();
+  await page.getByRole('switch', { name: 'Salaire' }).click();
+  await page.getByRole('button', { name: 'Continuer →' }).click();
+  await page.getByLabel('SMC — votre plafond (€ / an)').fill('24500');
+  await page.getByRole('button', { name: 'Continuer →' }).click();
+  await page.getByRole('button', { name: 'Terminer ✓' }).click();
+}

@@ -5,18 +5,12 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { lancer } from './navigateur';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { chromiumDuFichier } from './navigateur';
 import { dossierEssai, ouvrirApp, repondreConfirmations, semer } from './app-outils';
 
-let navigateur: Browser;
-beforeAll(async () => {
-  navigateur = await lancer();
-});
-afterAll(async () => {
-  await navigateur?.close();
-});
+const navigateur = chromiumDuFichier();
 
 const noms = (page: Page) => page.locator('.carte-nom').allTextContents();
 const stocke = (page: Page, id: string) =>
@@ -28,7 +22,7 @@ describe('portefeuille', () => {
       dossierEssai('d_a', 'Alice', 'MARTIN', { dateModif: '2026-01-02T00:00:00Z' }),
       dossierEssai('d_b', 'Bruno', 'LEROY', { dateModif: '2026-01-01T00:00:00Z', profil: { regimeSocial: '', caisse: '' } }),
     ];
-    const page = await ouvrirApp(navigateur, { stockage: semer(dossiers) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer(dossiers) });
     const dossierTmp = fs.mkdtempSync(path.join(os.tmpdir(), 'vor-pf-'));
     try {
       const vus = repondreConfirmations(page, [false, true]);
@@ -83,7 +77,7 @@ describe('portefeuille', () => {
   });
 
   it('exporter sans dossier : le bac est vide', async () => {
-    const page = await ouvrirApp(navigateur);
+    const page = await ouvrirApp(navigateur());
     try {
       const vus = repondreConfirmations(page, []);
       await page.getByRole('heading', { name: 'Bienvenue' }).waitFor();

@@ -1,39 +1,15 @@
 // The application as a user first meets it, in Chromium on the built interface:
 // legal acceptance, the wizard through to a first dossier, the frame and its
 // tabs, autosave that survives a reload, and the page-history entries.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { lancer, violationsGraves } from './navigateur';
-import { attendreSauve, dossierEssai, ouvrirApp, semer } from './app-outils';
+import { describe, expect, it } from 'vitest';
+import { chromiumDuFichier, violationsGraves } from './navigateur';
+import { attendreSauve, creerDossierAssistant, dossierEssai, ouvrirApp, semer } from './app-outils';
 
-let navigateur: Browser;
-beforeAll(async () => {
-  navigateur = await lancer();
-});
-afterAll(async () => {
-  await navigateur?.close();
-});
-
-async function creerPremierDossier(page: Page) {
-  await page.getByRole('button', { name: 'Créer un nouveau dossier' }).click();
-  await page.getByRole('button', { name: /Régime général · CPAM/ }).click();
-  await page.getByRole('button', { name: 'Continuer →' }).click();
-  await page.getByLabel('NOM', { exact: true }).fill('durand');
-  await page.getByLabel('Prénom', { exact: true }).fill('marie');
-  await page.getByLabel("Date de reconnaissance de l'invalidité").fill('2021-03-15');
-  await page.getByRole('button', { name: 'Continuer →' }).click();
-  await page.getByRole('button', { name: 'CAT 2' }).click();
-  await page.getByRole('button', { name: 'Continuer →' }).click();
-  await page.getByRole('switch', { name: 'Salaire' }).click();
-  await page.getByRole('button', { name: 'Continuer →' }).click();
-  await page.getByLabel('SMC — votre plafond (€ / an)').fill('24500');
-  await page.getByRole('button', { name: 'Continuer →' }).click();
-  await page.getByRole('button', { name: 'Terminer ✓' }).click();
-}
+const navigateur = chromiumDuFichier();
 
 describe('premier démarrage', () => {
   it('acceptation, assistant jusqu’au premier dossier, cadre avec ses onglets, rechargement qui garde tout', async () => {
-    const page = await ouvrirApp(navigateur, { accepte: false });
+    const page = await ouvrirApp(navigateur(), { accepte: false });
     try {
       const dialogue = page.getByRole('alertdialog', { name: 'Avertissement important' });
       await dialogue.waitFor();
@@ -48,7 +24,7 @@ describe('premier démarrage', () => {
       // Escape blurred the names behind the dialog; the veil's button shows them again
       await page.getByRole('button', { name: 'Afficher les dossiers' }).click();
 
-      await creerPremierDossier(page);
+      await creerDossierAssistant(page, 'durand', 'marie');
       await page.getByRole('heading', { name: 'Marie DURAND' }).waitFor();
       const onglets = await page.getByRole('tab').allTextContents();
       expect(onglets).toEqual([
@@ -78,7 +54,7 @@ describe('premier démarrage', () => {
 
 describe('textes remplis', () => {
   it.each(['fr', 'en'])('en %s, aucun « {…} » laissé dans l’avertissement, l’accueil, l’assistant ni le cadre', async (langue) => {
-    const page = await ouvrirApp(navigateur, {
+    const page = await ouvrirApp(navigateur(), {
       accepte: false,
       stockage: { ql_langue: langue, ...semer([dossierEssai('d_1', 'Anne', 'LEMOINE', { profil: { smc: '20000', annee: new Date().getFullYear() - 1 } })]) },
     });

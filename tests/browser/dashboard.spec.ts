@@ -2,18 +2,12 @@
 // sources (salary, invalidity pension, AAH) at a fixed date: the figures, statuses
 // and texts of both periods against values worked out by hand, a ceiling that
 // changes in the middle of the year, the same figures after a reload, axe-core.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { lancer, violationsGraves } from './navigateur';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { chromiumDuFichier, violationsGraves } from './navigateur';
 import { attendreOuverture, dossierEssai, ouvrirApp, semer } from './app-outils';
 
-let navigateur: Browser;
-beforeAll(async () => {
-  navigateur = await lancer();
-});
-afterAll(async () => {
-  await navigateur?.close();
-});
+const navigateur = chromiumDuFichier();
 
 // "Now" for every test: 15 July 2026, Paris time.
 const MAINTENANT = new Date('2026-07-15T10:00:00+02:00');
@@ -49,7 +43,7 @@ const espaces = (s: string | null) => (s ?? '').replace(/[\s\u00a0\u202f]+/g, ' 
 // the next load, after the page being left has saved (as an edit made elsewhere
 // in the application would be).
 async function ouvrirAuJour(dossiers: Record<string, unknown>[], cles: Record<string, string> = {}) {
-  const page = await ouvrirApp(navigateur, { stockage: { ...semer(dossiers), ...cles }, contexte: { timezoneId: 'Europe/Paris' } });
+  const page = await ouvrirApp(navigateur(), { stockage: { ...semer(dossiers), ...cles }, contexte: { timezoneId: 'Europe/Paris' } });
   await page.addInitScript(() => {
     const attente = sessionStorage.getItem('__essai_profil');
     if (!attente) return;

@@ -1,7 +1,7 @@
 // Shared helpers of the browser tests: Debian's Chromium through playwright-core
 // (never a downloaded browser), and an axe-core check.
 import { chromium, type Browser, type BrowserContextOptions, type Page } from 'playwright-core';
-import { inject } from 'vitest';
+import { afterAll, beforeAll, inject } from 'vitest';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -92,4 +92,19 @@ export async function pageBlanche(navigateur: Browser, pages: string[], script: 
   await page.goto(urlBase() + `/__${pages[0]}__`);
   await page.addScriptTag({ content: script });
   return page;
+}
+
+/** One Chromium for the whole test file: launched before its tests, closed after them. Answers a getter. */
+export function chromiumDuFichier(): () => Browser {
+  let navigateur: Browser | undefined;
+  beforeAll(async () => {
+    navigateur = await lancer();
+  });
+  afterAll(async () => {
+    await navigateur?.close();
+  });
+  return () => {
+    if (!navigateur) throw new Error('Chromium pas encore lancé');
+    return navigateur;
+  };
 }

@@ -1,25 +1,17 @@
 // The page shell in Chromium: title, opening and its skip button, theme properties, interface
 // zoom at start, reduced motion, high contrast and axe-core on what the shell draws.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, BrowserContextOptions, Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import type { BrowserContextOptions, Page } from 'playwright-core';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
-import { lancer, urlBase, violationsGraves } from './navigateur';
+import { chromiumDuFichier, urlBase, violationsGraves } from './navigateur';
 
-let navigateur: Browser;
-
-beforeAll(async () => {
-  navigateur = await lancer();
-});
-
-afterAll(async () => {
-  await navigateur?.close();
-});
+const navigateur = chromiumDuFichier();
 
 async function ouvrir(options: BrowserContextOptions = {}, avant?: () => void): Promise<Page> {
-  const contexte = await navigateur.newContext({ viewport: { width: 1100, height: 720 }, ...options });
+  const contexte = await navigateur().newContext({ viewport: { width: 1100, height: 720 }, ...options });
   const page = await contexte.newPage();
   if (avant) await page.addInitScript(avant);
   await page.goto(urlBase() + '/');
@@ -286,7 +278,7 @@ describe('interface zoom at start', () => {
     ['1.3', ''],
     [null, ''],
   ])('a stored level %s gives the CSS zoom %j and the key is left as it was', async (stocke, zoom) => {
-    const contexte = await navigateur.newContext({ viewport: { width: 1100, height: 720 } });
+    const contexte = await navigateur().newContext({ viewport: { width: 1100, height: 720 } });
     const p = await contexte.newPage();
     try {
       await p.addInitScript((v) => {
@@ -307,7 +299,7 @@ describe('interface zoom at start', () => {
 
 describe('interface zoom from the text-size dial', () => {
   it('steps through the levels with the arrow keys, clamps at the ends and keeps the choice', async () => {
-    const contexte = await navigateur.newContext({ viewport: { width: 1100, height: 720 } });
+    const contexte = await navigateur().newContext({ viewport: { width: 1100, height: 720 } });
     const page = await contexte.newPage();
     try {
       await page.goto(urlBase() + '/');

@@ -1,19 +1,13 @@
 // The sharing screen in Chromium: what each recipient may be given, ticks cleared
 // when the recipient changes, and the file that is written: only what the role
 // may see under the ticked perimeter, the dossier itself left as it was.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
 import fs from 'node:fs';
-import { lancer, violationsGraves } from './navigateur';
+import { chromiumDuFichier, violationsGraves } from './navigateur';
 import { dossierEssai, ouvrirApp, semer } from './app-outils';
 
-let navigateur: Browser;
-beforeAll(async () => {
-  navigateur = await lancer();
-});
-afterAll(async () => {
-  await navigateur?.close();
-});
+const navigateur = chromiumDuFichier();
 
 const an = new Date().getFullYear();
 const ID = 'd_ptg';
@@ -65,7 +59,7 @@ async function generer(page: Page, bouton: string) {
 
 describe('partage par rôle', () => {
   it('ce que chaque destinataire peut recevoir ; changer de destinataire décoche tout', async () => {
-    const page = await ouvrirApp(navigateur, { stockage: semer([dossier]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([dossier]) });
     try {
       await ouvrirPartage(page);
       expect(await page.getByText("Choisissez qui doit avoir accès à quoi. Le fichier généré ne contient QUE ce que le rôle choisi est autorisé à voir — pas une copie complète masquée à l'écran.").isVisible()).toBe(true);
@@ -109,7 +103,7 @@ describe('partage par rôle', () => {
   });
 
   it('le fichier écrit ne contient que ce que le rôle peut voir, le dossier reste entier', async () => {
-    const page = await ouvrirApp(navigateur, { stockage: semer([dossier]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([dossier]) });
     try {
       await ouvrirPartage(page);
 

@@ -3,18 +3,12 @@
 // with its overpayment record and the claim, an edit of a claimed entry, deletions
 // that leave no document link or overpayment pointing at nothing, a reload; and a
 // dossier under the ieg regime (no sub-choice, no risk column, the CNIEG named).
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { lancer, violationsGraves } from './navigateur';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { chromiumDuFichier, violationsGraves } from './navigateur';
 import { dossierEssai, ouvrirApp, repondreConfirmations, semer } from './app-outils';
 
-let navigateur: Browser;
-beforeAll(async () => {
-  navigateur = await lancer();
-});
-afterAll(async () => {
-  await navigateur?.close();
-});
+const navigateur = chromiumDuFichier();
 
 const net = (t: string | null) => (t ?? '').replace(/[\s\u00a0\u202f]+/g, ' ').trim();
 
@@ -80,7 +74,7 @@ const general = dossierEssai(generalId, 'Paul', 'Leroy', {
 
 describe('journal des paiements', () => {
   it('années, courriers à leur mois, pièces, risque, réclamation, modification et suppressions sans lien mort', async () => {
-    const page = await ouvrirApp(navigateur, { stockage: semer([general]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([general]) });
     page.setDefaultTimeout(10_000);
     const confirmations = repondreConfirmations(page, [true]);
     try {
@@ -210,7 +204,7 @@ describe('journal des paiements', () => {
       profil: { regimeSocial: 'ieg', caisse: 'CNIEG', dateReco: '2020-01-10', smc: '30000', annee: 2026 },
       journal: [{ id: 'i1', sourceKey: 'chomage', montantBrut: 500, chomagePostDirozuvare: false, mois: 1, annee: 2026 }],
     });
-    const page = await ouvrirApp(navigateur, { stockage: semer([dossier]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([dossier]) });
     page.setDefaultTimeout(10_000);
     try {
       await ouvrirSaisie(page, 'Nora BLANC');
@@ -254,7 +248,7 @@ describe('journal des paiements', () => {
         ],
       },
     });
-    const page = await ouvrirApp(navigateur, { stockage: semer([dossier]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([dossier]) });
     page.setDefaultTimeout(10_000);
     try {
       await ouvrirSaisie(page, 'Ines ROUX');
@@ -321,7 +315,7 @@ describe('journal des paiements', () => {
         { id: 'doc_vieux', nomFichier: 'avis.pdf', type: 'Avis', periode: { annee: 2025 } },
       ],
     });
-    const page = await ouvrirApp(navigateur, { stockage: semer([dossier]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([dossier]) });
     page.setDefaultTimeout(10_000);
     try {
       await ouvrirSaisie(page, 'Alix MEYER');
@@ -377,7 +371,7 @@ describe('journal des paiements', () => {
       profil: { dateReco: '2020-01-10' },
       journal: [{ id: 'r1', sourceKey: 'salaire', montantBrut: 1200, mois: 3, annee: 2026, risqueReclamation: true }],
     });
-    const page = await ouvrirApp(navigateur, { stockage: semer([dossier]) });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([dossier]) });
     page.setDefaultTimeout(10_000);
     try {
       await ouvrirSaisie(page, 'Jean PETIT');

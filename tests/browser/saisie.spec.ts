@@ -2,18 +2,12 @@
 // dossier made through the wizard, a year of payments of three sources entered
 // through the form (guided, then quick), the journal's sums and rows, an edit and
 // a deletion, and a reload that gives everything back; axe-core on the form.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Locator, Page } from 'playwright-core';
-import { lancer, violationsGraves } from './navigateur';
-import { ouvrirApp } from './app-outils';
+import { describe, expect, it } from 'vitest';
+import type { Locator, Page } from 'playwright-core';
+import { chromiumDuFichier, violationsGraves } from './navigateur';
+import { creerDossierAssistant, ouvrirApp } from './app-outils';
 
-let navigateur: Browser;
-beforeAll(async () => {
-  navigateur = await lancer();
-});
-afterAll(async () => {
-  await navigateur?.close();
-});
+const navigateur = chromiumDuFichier();
 
 const ANNEE = 2026;
 
@@ -21,20 +15,7 @@ const ANNEE = 2026;
 const net = (t: string | null) => (t ?? '').replace(/[\s\u00a0\u202f]+/g, ' ').trim();
 
 async function creerDossier(page: Page) {
-  await page.getByRole('button', { name: 'Créer un nouveau dossier' }).click();
-  await page.getByRole('button', { name: /Régime général · CPAM/ }).click();
-  await page.getByRole('button', { name: 'Continuer →' }).click();
-  await page.getByLabel('NOM', { exact: true }).fill('martin');
-  await page.getByLabel('Prénom', { exact: true }).fill('lucie');
-  await page.getByLabel("Date de reconnaissance de l'invalidité").fill('2021-03-15');
-  await page.getByRole('button', { name: 'Continuer →' }).click();
-  await page.getByRole('button', { name: 'CAT 2' }).click();
-  await page.getByRole('button', { name: 'Continuer →' }).click();
-  await page.getByRole('switch', { name: 'Salaire' }).click();
-  await page.getByRole('button', { name: 'Continuer →' }).click();
-  await page.getByLabel('SMC — votre plafond (€ / an)').fill('24500');
-  await page.getByRole('button', { name: 'Continuer →' }).click();
-  await page.getByRole('button', { name: 'Terminer ✓' }).click();
+  await creerDossierAssistant(page, 'martin', 'lucie');
   await page.getByRole('heading', { name: 'Lucie MARTIN' }).waitFor();
 }
 
@@ -98,7 +79,7 @@ async function sauvegarde(page: Page) {
 
 describe('journal des paiements et formulaire de saisie', () => {
   it('une année de trois sources saisie au formulaire, modifiée, supprimée, rechargée : tout reste pareil', async () => {
-    const page = await ouvrirApp(navigateur);
+    const page = await ouvrirApp(navigateur());
     // A step that does not come shows which one, instead of the whole test timing out.
     page.setDefaultTimeout(10_000);
     try {
