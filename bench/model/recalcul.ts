@@ -43,17 +43,28 @@ function dossierDixAns() {
   });
 }
 
-/** Time of one call, in ms: the median of several rounds, after a warm-up long enough for the optimising compiler. */
-function mesurer(f: () => void, tours: number, manches = 15): number {
-  for (let i = 0; i < tours; i++) f();
-  const temps: number[] = [];
+function mediane(valeurs: number[]): number {
+  const v = [...valeurs].sort((a, b) => a - b);
+  return v[Math.floor(v.length / 2)];
+}
+
+/**
+ * Time of one call of each function, in ms: the median of many rounds, after a
+ * warm-up long enough for the optimising compiler. The rounds of the functions
+ * alternate (each round about 10 ms), so that a change of the machine's load
+ * weighs on all of them alike and their ratio stays steady.
+ */
+function mesurer(fonctions: { f: () => void; tours: number }[], manches = 41): number[] {
+  for (const { f, tours } of fonctions) for (let i = 0; i < 5 * tours; i++) f();
+  const temps: number[][] = fonctions.map(() => []);
   for (let m = 0; m < manches; m++) {
-    const t0 = performance.now();
-    for (let i = 0; i < tours; i++) f();
-    temps.push((performance.now() - t0) / tours);
+    fonctions.forEach(({ f, tours }, k) => {
+      const t0 = performance.now();
+      for (let i = 0; i < tours; i++) f();
+      temps[k].push((performance.now() - t0) / tours);
+    });
   }
-  temps.sort((a, b) => a - b);
-  return temps[Math.floor(manches / 2)];
+  return temps.map(mediane);
 }
 
 function principal() {
@@ -75,8 +86,10 @@ function principal() {
     for (const e of journal) c += e.montantBrut;
     puits += c;
   };
-  const msRecalcul = mesurer(recalcul, 1000);
-  const msPlancher = mesurer(plancher, 20000);
+  const [msRecalcul, msPlancher] = mesurer([
+    { f: recalcul, tours: 200 },
+    { f: plancher, tours: 5000 },
+  ]);
   console.log(`Entrées : ${journal.length} (10 ans × 12 mois × ${SOURCES.length} sources)`);
   console.log(`Recalcul complet (bilanAnnuel + bilanGlissant + statutDossier) : ${msRecalcul.toFixed(4)} ms`);
   console.log(`Boucle simple sommant les mêmes entrées : ${msPlancher.toFixed(4)} ms`);
