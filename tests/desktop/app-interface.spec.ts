@@ -47,11 +47,10 @@ describe('coquille de l’application dans la fenêtre', () => {
   it('les éléments d’Édition suivent le cadre ; « À propos » du menu s’ouvre dans la page', async () => {
     const iso = banc.isoler();
     const s = await session(iso);
-    await s.executer(`localStorage.setItem('ql_avertissement_v1', '1');
+    await s.rechargerApres(`localStorage.setItem('ql_avertissement_v1', '1');
       localStorage.setItem('quillane:dossier:d_1', JSON.stringify({ id: 'd_1', libelle: 'Marie DURAND', schema: 5,
         profil: { prenom: 'Marie', nom: 'DURAND', regimeSocial: 'regime-general' }, journal: [] }));
       localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: ['d_1'], actifId: 'd_1' }));`);
-    await s.invoke('__automatisation:choisir', { libelle: 'Recharger la page' }).catch(() => {});
     await s.attendreElement('[aria-label="Ouvrir le dossier de Marie DURAND"]');
     await s.executer(AIDES);
     await jusqua(async () => (await s.etatsEdition()).every((x) => !x));

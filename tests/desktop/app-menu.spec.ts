@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
-import { attendre, isoler, jusqua, ouvrirSession, repondreBoite, type Isolement, type SessionBureau } from './webdriver';
+import { attendre, Banc, jusqua, repondreBoite, type Isolement, type SessionBureau } from './webdriver';
 
 const DOSSIER = {
   id: 'd_m',
@@ -28,46 +28,37 @@ const AIDES = `
   window.__stocke = () => JSON.parse(localStorage.getItem('quillane:dossier:d_m') ?? 'null');`;
 
 describe('menu natif et interface', () => {
-  const ouvertes: SessionBureau[] = [];
-  const isolements: Isolement[] = [];
-  afterEach(async () => {
-    for (const s of ouvertes.splice(0)) await s.fermer();
-    for (const i of isolements.splice(0)) i.nettoyer();
-  });
+  const banc = new Banc();
+  afterEach(() => banc.nettoyer());
 
   async function session(iso: Isolement): Promise<SessionBureau> {
-    const s = await ouvrirSession({ isolement: iso });
-    ouvertes.push(s);
-    await jusqua(() => s.executer<boolean>('return !!document.querySelector("main")'));
+    const s = await banc.ouvrir(iso);
+    await s.attendreElement('main');
     await s.executer(AIDES);
     return s;
   }
   const choisir = (s: SessionBureau, libelle: string) => s.invoke('__automatisation:choisir', { libelle });
-  const menuEdition = async (s: SessionBureau) =>
-    (await s.invoke<{ id: string; actif: boolean }[]>('__automatisation:menu')).filter((e) => e.id.startsWith('edition-')).map((e) => e.actif);
 
   /** A fresh home with one stored dossier that has no regime yet, opened in the frame. */
   async function ouvrirDossierSeme(iso: Isolement): Promise<SessionBureau> {
     const s = await session(iso);
-    await s.executer(
+    await s.rechargerApres(
       `localStorage.setItem('ql_avertissement_v1', '1');
        localStorage.setItem('quillane:dossier:d_m', arguments[0]);
        localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: ['d_m'], actifId: 'd_m' }));`,
       [JSON.stringify(DOSSIER)],
     );
-    await choisir(s, 'Recharger la page').catch(() => {});
-    await jusqua(() => s.executer<boolean>('return !!document.querySelector(\'[aria-label="Ouvrir le dossier de Nora FAURE"]\')'));
+    await s.attendreElement('[aria-label="Ouvrir le dossier de Nora FAURE"]');
     await s.executer(AIDES);
-    await jusqua(async () => (await menuEdition(s)).every((x) => !x));
+    await jusqua(async () => (await s.etatsEdition()).every((x) => !x));
     await s.executer(`__cliquer('Ouvrir le dossier de Nora FAURE')`);
-    await jusqua(() => s.executer<boolean>('return !!document.querySelector(".regime-porte")'));
-    await jusqua(async () => (await menuEdition(s)).every((x) => x));
+    await s.attendreElement('.regime-porte');
+    await jusqua(async () => (await s.etatsEdition()).every((x) => x));
     return s;
   }
 
   it('« Annuler » et « Rétablir » du menu parcourent l’historique du dossier ouvert ; à l’accueil ils ne font rien', async () => {
-    const iso = isoler();
-    isolements.push(iso);
+    const iso = banc.isoler();
     const s = await ouvrirDossierSeme(iso);
     await s.executer(`__cliquer('Régime général · CPAM')`);
     await jusqua(() => s.executer<boolean>(`return __stocke().profil.regimeSocial === 'regime-general'`));
@@ -80,15 +71,14 @@ describe('menu natif et interface', () => {
     await jusqua(() => s.executer<boolean>(`return __stocke().profil.regimeSocial === 'regime-general' && !document.querySelector('.regime-porte')`));
 
     await s.executer(`__cliquer('← Mes dossiers')`);
-    await jusqua(async () => (await menuEdition(s)).every((x) => !x));
+    await jusqua(async () => (await s.etatsEdition()).every((x) => !x));
     await choisir(s, 'Annuler');
     await attendre(500);
     expect(await s.executer<string>(`return __stocke().profil.regimeSocial`)).toBe('regime-general');
   });
 
   it('« Quitter » juste après un changement d’un dossier déjà stocké : le changement est là au redémarrage', async () => {
-    const iso = isoler();
-    isolements.push(iso);
+    const iso = banc.isoler();
     const s1 = await ouvrirDossierSeme(iso);
     // the change and the menu's quit in the same page turn
     await s1
@@ -101,14 +91,13 @@ describe('menu natif et interface', () => {
     await attendre(200);
 
     const s2 = await session(iso);
-    await jusqua(() => s2.executer<boolean>('return !!document.querySelector(\'[aria-label="Ouvrir le dossier de Nora FAURE"]\')'));
+    await s2.attendreElement('[aria-label="Ouvrir le dossier de Nora FAURE"]');
     expect(await s2.executer(`return __stocke().profil.regimeSocial`)).toBe('regime-general');
     expect(await s2.executer(`return __stocke().revision`)).toBe(2);
   });
 
   it('fermeture sans dossier de sauvegarde, « Configurer maintenant » puis le choix du dossier fermé : rien n’est sauvegardé, la fenêtre se ferme', async () => {
-    const iso = isoler();
-    isolements.push(iso);
+    const iso = banc.isoler();
     const s1 = await ouvrirDossierSeme(iso);
     await s1.executer(`__cliquer('Régime général · CPAM')`);
     await jusqua(() => s1.executer<boolean>(`return __stocke().profil.regimeSocial === 'regime-general'`));
@@ -131,7 +120,7 @@ describe('menu natif et interface', () => {
     expect(zips).toEqual([]);
 
     const s2 = await session(iso);
-    await jusqua(() => s2.executer<boolean>('return !!document.querySelector(\'[aria-label="Ouvrir le dossier de Nora FAURE"]\')'));
+    await s2.attendreElement('[aria-label="Ouvrir le dossier de Nora FAURE"]');
     expect(await s2.executer(`return __stocke().profil.regimeSocial`)).toBe('regime-general');
     expect(await s2.executer(`return localStorage.getItem('quillane:dossier-sauvegarde')`)).toBeNull();
   });
