@@ -4,14 +4,13 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContextOptions, Page } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { lancer } from './navigateur';
+import { servirStatique } from './serveur';
 
 const depot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const TYPES: Record<string, string> = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
 
 interface Construit {
   url: string;
@@ -25,20 +24,11 @@ async function construire(env: Record<string, string>): Promise<Construit> {
     env: { ...process.env, ...env, ORAVELIS_DIST: dossier },
     stdio: 'pipe',
   });
-  const serveur = http.createServer((req, res) => {
-    let p = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);
-    if (p === '/') p = '/index.html';
-    const f = path.join(dossier, path.normalize(p));
-    if (!f.startsWith(dossier) || !fs.existsSync(f) || fs.statSync(f).isDirectory()) return void res.writeHead(404).end();
-    res.writeHead(200, { 'content-type': TYPES[path.extname(f)] ?? 'application/octet-stream' });
-    fs.createReadStream(f).pipe(res);
-  });
-  await new Promise<void>((ok) => serveur.listen(0, '127.0.0.1', () => ok()));
-  const a = serveur.address();
+  const serveur = await servirStatique(dossier);
   return {
-    url: `http://127.0.0.1:${typeof a === 'object' && a ? a.port : 0}/`,
+    url: `${serveur.base}/`,
     fermer: async () => {
-      await new Promise<void>((ok) => serveur.close(() => ok()));
+      await serveur.fermer();
       fs.rmSync(dossier, { recursive: true, force: true });
     },
   };

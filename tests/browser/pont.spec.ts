@@ -2,22 +2,17 @@
 // answers its neutral value at once, a link opens in a new tab without opener
 // nor referrer, external links are left to the browser, and addresses that
 // would run code are never followed.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { empaqueterModule, lancer, pageBlanche, urlBase } from './navigateur';
+import { beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { chromiumDuFichier, empaqueterModule, pageBlanche, urlBase } from './navigateur';
 
-let navigateur: Browser;
+const navigateur = chromiumDuFichier();
 let paquet: string;
-
 beforeAll(async () => {
-  [navigateur, paquet] = await Promise.all([lancer(), empaqueterModule('bridge/index.ts', 'Pont')]);
+  paquet = await empaqueterModule('bridge/index.ts', 'Pont');
 });
 
-afterAll(async () => {
-  await navigateur?.close();
-});
-
-const ouvrir = (): Promise<Page> => pageBlanche(navigateur, ['pont', 'cible', 'suivi'], paquet, { bypassCSP: true });
+const ouvrir = (): Promise<Page> => pageBlanche(navigateur(), ['pont', 'cible', 'suivi'], paquet, { bypassCSP: true });
 
 describe('bridge outside the desktop shell', () => {
   it('gives every neutral value at once, without any native call', async () => {

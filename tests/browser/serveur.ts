@@ -16,14 +16,15 @@ const TYPES: Record<string, string> = {
   '.woff2': 'font/woff2',
 };
 
-let serveur: http.Server | undefined;
+export interface ServeurStatique {
+  /** Base address, without a trailing slash. */
+  base: string;
+  fermer(): Promise<void>;
+}
 
-export async function setup(project: TestProject) {
-  const racine = path.resolve(process.env.ORAVELIS_DIST ?? path.join(__dirname, '../../build/dist'));
-  if (!fs.existsSync(path.join(racine, 'index.html'))) {
-    throw new Error(`Interface non construite : ${racine}/index.html absent (lancer cmake --build build)`);
-  }
-  serveur = http.createServer((req, res) => {
+/** Serves the files under `racine` on a free loopback port ("/" is index.html; nothing outside `racine`). */
+export async function servirStatique(racine: string): Promise<ServeurStatique> {
+  const serveur = http.createServer((req, res) => {
     const url = new URL(req.url ?? '/', 'http://x');
     let chemin = decodeURIComponent(url.pathname);
     if (chemin === '/') chemin = '/index.html';
@@ -35,14 +36,25 @@ export async function setup(project: TestProject) {
     res.writeHead(200, { 'content-type': TYPES[path.extname(fichier)] ?? 'application/octet-stream' });
     fs.createReadStream(fichier).pipe(res);
   });
-  await new Promise<void>((ok) => serveur!.listen(0, '127.0.0.1', () => ok()));
+  await new Promise<void>((ok) => serveur.listen(0, '127.0.0.1', () => ok()));
   const adresse = serveur.address();
   const port = typeof adresse === 'object' && adresse ? adresse.port : 0;
-  project.provide('urlBase', `http://127.0.0.1:${port}`);
+  return { base: `http://127.0.0.1:${port}`, fermer: () => new Promise<void>((ok) => serveur.close(() => ok())) };
+}
+
+let interfaceServie: ServeurStatique | undefined;
+
+export async function setup(project: TestProject) {
+  const racine = path.resolve(process.env.ORAVELIS_DIST ?? path.join(__dirname, '../../build/dist'));
+  if (!fs.existsSync(path.join(racine, 'index.html'))) {
+    throw new Error(`Interface non construite : ${racine}/index.html absent (lancer cmake --build build)`);
+  }
+  interfaceServie = await servirStatique(racine);
+  project.provide('urlBase', interfaceServie.base);
 }
 
 export async function teardown() {
-  await new Promise<void>((ok) => (serveur ? serveur.close(() => ok()) : ok()));
+  await interfaceServie?.fermer();
 }
 
 declare module 'vitest' {

@@ -2,22 +2,17 @@
 // as large as WebKitGTK's): a store filled by snapshots still takes the user's
 // data, the oldest snapshots going first, and a write that cannot fit at all
 // is reported through toutEcrit.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { empaqueterModule, lancer, pageBlanche } from './navigateur';
+import { beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { chromiumDuFichier, empaqueterModule, pageBlanche } from './navigateur';
 
-let navigateur: Browser;
+const navigateur = chromiumDuFichier();
 let paquet: string;
-
 beforeAll(async () => {
-  [navigateur, paquet] = await Promise.all([lancer(), empaqueterModule('store/index.ts', 'Magasin')]);
+  paquet = await empaqueterModule('store/index.ts', 'Magasin');
 });
 
-afterAll(async () => {
-  await navigateur?.close();
-});
-
-const ouvrir = (): Promise<Page> => pageBlanche(navigateur, ['magasin'], paquet);
+const ouvrir = (): Promise<Page> => pageBlanche(navigateur(), ['magasin'], paquet);
 
 /**
  * Fills the page's store with the snapshots of three dossiers, interleaved in
