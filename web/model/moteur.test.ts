@@ -608,6 +608,33 @@ describe('property: the yearly total is the sum of the counted entries', () => {
       { numRuns: 300 },
     );
   });
+
+  it('gives each of two journals its own results when the calls alternate between them', () => {
+    fc.assert(
+      fc.property(fc.array(entreeArb, { maxLength: 40 }), fc.array(entreeArb, { maxLength: 40 }), profilArb, (ja, jb, champs) => {
+        const p = nouveauProfil({ annee: 2025, ...champs } as unknown as Partial<Profil>);
+        const seul = (j: unknown[]) => [
+          bilanAnnuel(j.slice(), p, 2026, JUIN_2026),
+          bilanGlissant(j.slice(), p, JUIN_2026),
+          statutDossier(j.slice(), p, JUIN_2026),
+          bilanAnnuel(j.slice(), p, 2025, JUIN_2026),
+        ];
+        const attenduA = seul(ja);
+        const attenduB = seul(jb);
+        const a1 = bilanAnnuel(ja, p, 2026, JUIN_2026);
+        const b1 = bilanAnnuel(jb, p, 2026, JUIN_2026);
+        const a2 = bilanGlissant(ja, p, JUIN_2026);
+        const b3 = statutDossier(jb, p, JUIN_2026);
+        const a3 = statutDossier(ja, p, JUIN_2026);
+        const b2 = bilanGlissant(jb, p, JUIN_2026);
+        const a4 = bilanAnnuel(ja, p, 2025, JUIN_2026);
+        const b4 = bilanAnnuel(jb, p, 2025, JUIN_2026);
+        expect([a1, a2, a3, a4]).toEqual(attenduA);
+        expect([b1, b2, b3, b4]).toEqual(attenduB);
+      }),
+      { numRuns: 150 },
+    );
+  });
 });
 
 describe('kept passes between calls', () => {
