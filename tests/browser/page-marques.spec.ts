@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { lancer } from './navigateur';
-import { servirStatique } from './serveur';
+import { servirBuildTemporaire } from './serveur';
 
 const depot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
@@ -24,14 +24,7 @@ async function construire(env: Record<string, string>): Promise<Construit> {
     env: { ...process.env, ...env, ORAVELIS_DIST: dossier },
     stdio: 'pipe',
   });
-  const serveur = await servirStatique(dossier);
-  return {
-    url: `${serveur.base}/`,
-    fermer: async () => {
-      await serveur.fermer();
-      fs.rmSync(dossier, { recursive: true, force: true });
-    },
-  };
+  return servirBuildTemporaire(dossier);
 }
 
 let navigateur: Browser;

@@ -42,6 +42,18 @@ export async function servirStatique(racine: string): Promise<ServeurStatique> {
   return { base: `http://127.0.0.1:${port}`, fermer: () => new Promise<void>((ok) => serveur.close(() => ok())) };
 }
 
+/** Serves a build made in the temporary folder `dossier`; closing also deletes the folder. `url` ends with "/". */
+export async function servirBuildTemporaire(dossier: string): Promise<{ url: string; fermer(): Promise<void> }> {
+  const serveur = await servirStatique(dossier);
+  return {
+    url: `${serveur.base}/`,
+    fermer: async () => {
+      await serveur.fermer();
+      fs.rmSync(dossier, { recursive: true, force: true });
+    },
+  };
+}
+
 let interfaceServie: ServeurStatique | undefined;
 
 export async function setup(project: TestProject) {

@@ -3,7 +3,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { servirStatique } from '../serveur';
+import { servirBuildTemporaire } from '../serveur';
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
 
@@ -24,12 +24,5 @@ export async function servirPageKit(): Promise<PageKit> {
     plugins: [react()],
     build: { outDir: sortie, emptyOutDir: true, target: 'es2022', assetsInlineLimit: 0 },
   });
-  const serveur = await servirStatique(sortie);
-  return {
-    url: `${serveur.base}/`,
-    fermer: async () => {
-      await serveur.fermer();
-      fs.rmSync(sortie, { recursive: true, force: true });
-    },
-  };
+  return servirBuildTemporaire(sortie);
 }
