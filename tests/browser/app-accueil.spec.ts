@@ -23,83 +23,75 @@ const compteur = (page: Page, k: string) => page.locator(`[data-compteur="${k}"]
 describe('écran d’accueil', () => {
   it('compteurs, tri, recherche, filtre par marque, confirmation de suppression', async () => {
     const page = await ouvrirApp(navigateur(), { stockage: { ...semer(dossiers), 'vor:marques': marques } });
-    try {
-      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
-      expect(await page.getByText('3 dossiers · une personne suivie = un dossier.').isVisible()).toBe(true);
-      expect(await noms(page)).toEqual(['Bruno LEROY', 'Chloé PETIT', 'Alice MARTIN']);
-      expect([await compteur(page, 'suivis'), await compteur(page, 'proches'), await compteur(page, 'depassement'), await compteur(page, 'sansPlafond')]).toEqual(['3', '1', '1', '1']);
-      expect(await page.locator('.carte-dossier', { hasText: 'Alice MARTIN' }).getByText('Plafond non saisi').isVisible()).toBe(true);
-      expect(await page.locator('.carte-dossier', { hasText: 'Chloé PETIT' }).getByText(/Dépassement · 120%/).isVisible()).toBe(true);
-      expect(await page.locator('.carte-dossier', { hasText: 'Chloé PETIT' }).getByText('2 entrées').isVisible()).toBe(true);
-      expect(await violationsGraves(page)).toEqual([]);
+    await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+    expect(await page.getByText('3 dossiers · une personne suivie = un dossier.').isVisible()).toBe(true);
+    expect(await noms(page)).toEqual(['Bruno LEROY', 'Chloé PETIT', 'Alice MARTIN']);
+    expect([await compteur(page, 'suivis'), await compteur(page, 'proches'), await compteur(page, 'depassement'), await compteur(page, 'sansPlafond')]).toEqual(['3', '1', '1', '1']);
+    expect(await page.locator('.carte-dossier', { hasText: 'Alice MARTIN' }).getByText('Plafond non saisi').isVisible()).toBe(true);
+    expect(await page.locator('.carte-dossier', { hasText: 'Chloé PETIT' }).getByText(/Dépassement · 120%/).isVisible()).toBe(true);
+    expect(await page.locator('.carte-dossier', { hasText: 'Chloé PETIT' }).getByText('2 entrées').isVisible()).toBe(true);
+    expect(await violationsGraves(page)).toEqual([]);
 
-      const recherche = page.getByRole('searchbox', { name: /Rechercher/ });
-      await recherche.fill('r-17');
-      expect(await noms(page)).toEqual(['Alice MARTIN']);
-      await recherche.fill('zzz');
-      expect(await page.getByText('Aucun résultat pour cette recherche').isVisible()).toBe(true);
-      expect(await compteur(page, 'suivis')).toBe('3');
-      await recherche.fill('');
+    const recherche = page.getByRole('searchbox', { name: /Rechercher/ });
+    await recherche.fill('r-17');
+    expect(await noms(page)).toEqual(['Alice MARTIN']);
+    await recherche.fill('zzz');
+    expect(await page.getByText('Aucun résultat pour cette recherche').isVisible()).toBe(true);
+    expect(await compteur(page, 'suivis')).toBe('3');
+    await recherche.fill('');
 
-      const filtre = page.locator('.drapeau-filtre');
-      expect((await filtre.textContent())?.replace(/\s+/g, ' ').trim()).toBe('À suivre 3');
-      await filtre.click();
-      expect(await noms(page)).toEqual(['Alice MARTIN']);
-      await filtre.click();
-      expect((await filtre.textContent())?.replace(/\s+/g, ' ').trim()).toBe('Urgent 2');
-      expect(await noms(page)).toEqual(['Bruno LEROY', 'Chloé PETIT']);
-      await filtre.click();
-      await filtre.click();
-      expect(await noms(page)).toHaveLength(3);
+    const filtre = page.locator('.drapeau-filtre');
+    expect((await filtre.textContent())?.replace(/\s+/g, ' ').trim()).toBe('À suivre 3');
+    await filtre.click();
+    expect(await noms(page)).toEqual(['Alice MARTIN']);
+    await filtre.click();
+    expect((await filtre.textContent())?.replace(/\s+/g, ' ').trim()).toBe('Urgent 2');
+    expect(await noms(page)).toEqual(['Bruno LEROY', 'Chloé PETIT']);
+    await filtre.click();
+    await filtre.click();
+    expect(await noms(page)).toHaveLength(3);
 
-      // deleting a real dossier asks first; "Annuler" keeps it, "Supprimer" removes it from the store
-      const carte = page.locator('.carte-dossier', { hasText: 'Alice MARTIN' });
-      await carte.hover();
-      await carte.getByRole('button', { name: 'Supprimer — Alice MARTIN' }).click();
-      expect(await carte.getByText('Supprimer le dossier de Alice ?').isVisible()).toBe(true);
-      await carte.getByRole('button', { name: 'Annuler' }).click();
-      expect(await noms(page)).toHaveLength(3);
-      await carte.hover();
-      await carte.getByRole('button', { name: 'Supprimer — Alice MARTIN' }).click();
-      await carte.getByRole('button', { name: 'Supprimer', exact: true }).click();
-      await page.waitForFunction(() => document.querySelectorAll('.carte-nom').length === 2);
-      const stocke = await page.evaluate(() => ({
-        bac: JSON.parse(localStorage.getItem('quillane:bac') ?? '{}').ids,
-        record: localStorage.getItem('quillane:dossier:d_a'),
-        tombes: JSON.parse(localStorage.getItem('quillane:tombes') ?? '[]'),
-      }));
-      expect(stocke).toEqual({ bac: ['d_b', 'd_c'], record: null, tombes: ['d_a'] });
-      await page.reload();
-      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
-      await page.waitForFunction(() => document.querySelectorAll('.carte-nom').length > 0);
-      expect(await noms(page)).toEqual(['Bruno LEROY', 'Chloé PETIT']);
-    } finally {
-      await page.context().close();
-    }
+    // deleting a real dossier asks first; "Annuler" keeps it, "Supprimer" removes it from the store
+    const carte = page.locator('.carte-dossier', { hasText: 'Alice MARTIN' });
+    await carte.hover();
+    await carte.getByRole('button', { name: 'Supprimer — Alice MARTIN' }).click();
+    expect(await carte.getByText('Supprimer le dossier de Alice ?').isVisible()).toBe(true);
+    await carte.getByRole('button', { name: 'Annuler' }).click();
+    expect(await noms(page)).toHaveLength(3);
+    await carte.hover();
+    await carte.getByRole('button', { name: 'Supprimer — Alice MARTIN' }).click();
+    await carte.getByRole('button', { name: 'Supprimer', exact: true }).click();
+    await page.waitForFunction(() => document.querySelectorAll('.carte-nom').length === 2);
+    const stocke = await page.evaluate(() => ({
+      bac: JSON.parse(localStorage.getItem('quillane:bac') ?? '{}').ids,
+      record: localStorage.getItem('quillane:dossier:d_a'),
+      tombes: JSON.parse(localStorage.getItem('quillane:tombes') ?? '[]'),
+    }));
+    expect(stocke).toEqual({ bac: ['d_b', 'd_c'], record: null, tombes: ['d_a'] });
+    await page.reload();
+    await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+    await page.waitForFunction(() => document.querySelectorAll('.carte-nom').length > 0);
+    expect(await noms(page)).toEqual(['Bruno LEROY', 'Chloé PETIT']);
   });
 
   it('Échap masque les noms, et le masque reste en ouvrant puis quittant un dossier', async () => {
     const page = await ouvrirApp(navigateur(), { stockage: semer(dossiers) });
-    try {
-      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
-      await page.keyboard.press('Escape');
-      await page.getByText('Dossiers masqués').waitFor();
-      expect(await violationsGraves(page)).toEqual([]);
-      await page.getByRole('button', { name: 'Afficher les dossiers' }).click();
-      await page.getByRole('button', { name: 'Ouvrir le dossier de Bruno LEROY' }).click();
-      await page.getByRole('heading', { name: 'Bruno LEROY' }).waitFor();
-      await page.goBack();
-      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
-      await page.keyboard.press('Escape');
-      await page.getByText('Dossiers masqués').waitFor();
-      // forward to the dossier through the page history, then back: still blurred
-      await page.goForward();
-      await page.getByRole('heading', { name: 'Bruno LEROY' }).waitFor();
-      await page.goBack();
-      await page.getByText('Dossiers masqués').waitFor();
-    } finally {
-      await page.context().close();
-    }
+    await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+    await page.keyboard.press('Escape');
+    await page.getByText('Dossiers masqués').waitFor();
+    expect(await violationsGraves(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Afficher les dossiers' }).click();
+    await page.getByRole('button', { name: 'Ouvrir le dossier de Bruno LEROY' }).click();
+    await page.getByRole('heading', { name: 'Bruno LEROY' }).waitFor();
+    await page.goBack();
+    await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+    await page.keyboard.press('Escape');
+    await page.getByText('Dossiers masqués').waitFor();
+    // forward to the dossier through the page history, then back: still blurred
+    await page.goForward();
+    await page.getByRole('heading', { name: 'Bruno LEROY' }).waitFor();
+    await page.goBack();
+    await page.getByText('Dossiers masqués').waitFor();
   });
 });
 
@@ -118,43 +110,35 @@ describe('chargement d’un fichier de dossier', () => {
     ['ZIP vide', 'vide.zip', Buffer.alloc(0), null],
   ])('%s : refusé, rien n’est stocké', async (_nom, fichier, contenu, message) => {
     const page = await ouvrirApp(navigateur());
-    try {
-      const vus = repondreConfirmations(page, []);
-      await page.getByRole('heading', { name: 'Bienvenue' }).waitFor();
-      const avant = await page.evaluate(() => JSON.stringify(Object.keys(localStorage).sort()));
-      await page.locator('input[data-role="charger-dossier"]').setInputFiles({ name: fichier, mimeType: 'application/octet-stream', buffer: contenu });
-      await page.waitForFunction(() => true);
-      await expect.poll(() => vus.length).toBe(1);
-      if (message) expect(vus[0]).toBe(message);
-      else expect(vus[0].length).toBeGreaterThan(0);
-      expect(await page.evaluate(() => JSON.stringify(Object.keys(localStorage).sort()))).toBe(avant);
-      expect(await page.getByRole('heading', { name: 'Bienvenue' }).isVisible()).toBe(true);
-    } finally {
-      await page.context().close();
-    }
+    const vus = repondreConfirmations(page, []);
+    await page.getByRole('heading', { name: 'Bienvenue' }).waitFor();
+    const avant = await page.evaluate(() => JSON.stringify(Object.keys(localStorage).sort()));
+    await page.locator('input[data-role="charger-dossier"]').setInputFiles({ name: fichier, mimeType: 'application/octet-stream', buffer: contenu });
+    await page.waitForFunction(() => true);
+    await expect.poll(() => vus.length).toBe(1);
+    if (message) expect(vus[0]).toBe(message);
+    else expect(vus[0].length).toBeGreaterThan(0);
+    expect(await page.evaluate(() => JSON.stringify(Object.keys(localStorage).sort()))).toBe(avant);
+    expect(await page.getByRole('heading', { name: 'Bienvenue' }).isVisible()).toBe(true);
   });
 
   it('un dossier valide s’ouvre ; son rechargement plus ancien demande, « Annuler » ne change rien, et l’avant est gardé', async () => {
     const present = dossierEssai('d_x', 'Inès', 'ROBERT', { dateModif: '2026-06-01T00:00:00Z', journal: [salaire('e1', 100)] });
     const page = await ouvrirApp(navigateur(), { stockage: semer([present]) });
-    try {
-      const vus = repondreConfirmations(page, [false, true]);
-      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
-      const ancien = { ...present, dateModif: '2026-01-01T00:00:00Z', journal: [] };
-      const choix = page.locator('input[data-role="charger-dossier"]');
-      await choix.setInputFiles({ name: 'ines.json', mimeType: 'application/json', buffer: json(ancien) });
-      await expect.poll(() => vus.length).toBe(1);
-      expect(vus[0]).toMatch(/^Ce fichier est plus ancien\n\nLe fichier que vous chargez est PLUS ANCIEN/);
-      expect(await page.getByRole('heading', { name: 'Mes dossiers' }).isVisible()).toBe(true);
-      await choix.setInputFiles({ name: 'ines.json', mimeType: 'application/json', buffer: json(ancien) });
-      await page.getByRole('heading', { name: 'Inès ROBERT' }).waitFor();
-      const stocke = await page.evaluate(() => ({
-        journal: JSON.parse(localStorage.getItem('quillane:dossier:d_x') ?? '{}').journal?.length,
-        avant: JSON.parse(localStorage.getItem('quillane:avant:d_x') ?? '{}').journal?.length,
-      }));
-      expect(stocke).toEqual({ journal: 0, avant: 1 });
-    } finally {
-      await page.context().close();
-    }
+    const vus = repondreConfirmations(page, [false, true]);
+    await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+    const ancien = { ...present, dateModif: '2026-01-01T00:00:00Z', journal: [] };
+    const choix = page.locator('input[data-role="charger-dossier"]');
+    await choix.setInputFiles({ name: 'ines.json', mimeType: 'application/json', buffer: json(ancien) });
+    await expect.poll(() => vus.length).toBe(1);
+    expect(vus[0]).toMatch(/^Ce fichier est plus ancien\n\nLe fichier que vous chargez est PLUS ANCIEN/);
+    expect(await page.getByRole('heading', { name: 'Mes dossiers' }).isVisible()).toBe(true);
+    await choix.setInputFiles({ name: 'ines.json', mimeType: 'application/json', buffer: json(ancien) });
+    await page.getByRole('heading', { name: 'Inès ROBERT' }).waitFor();
+    const stocke = await page.evaluate(() => ({
+      journal: JSON.parse(localStorage.getItem('quillane:dossier:d_x') ?? '{}').journal?.length,
+      avant: JSON.parse(localStorage.getItem('quillane:avant:d_x') ?? '{}').journal?.length,
+    }));
+    expect(stocke).toEqual({ journal: 0, avant: 1 });
   });
 });

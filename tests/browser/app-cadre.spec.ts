@@ -24,21 +24,17 @@ describe('cadre du dossier', () => {
       partageDe: { titulaireLibelle: 'Marie DURAND', role: 'rh_paie', perimetre: { financier: true } },
     });
     const page = await ouvrirApp(navigateur(), { stockage: semer([partage]) });
-    try {
-      await ouvrir(page, 'Marie DURAND');
-      expect(await page.getByRole('tab').allTextContents()).toEqual([
-        'Tableau de bord', 'Saisie', 'Synthèse', 'Préparer ma déclaration', 'Calendrier', 'Mon net', 'Ressources',
-      ]);
-      const bandeau = page.locator('.banner.info');
-      expect((await bandeau.textContent())?.trim()).toBe(
-        'Vous consultez le dossier de Marie DURAND en tant que RH / gestionnaire paie — vue restreinte selon les droits accordés, lecture seule. Ce fichier a été transmis volontairement par la personne concernée ; il ne se met pas à jour tout seul.',
-      );
-      expect(await page.getByRole('button', { name: /Fichier/ }).count()).toBe(0);
-      // the frame itself; the dashboard's content is checked with its own screen
-      expect(await violationsGraves(page)).toEqual([]);
-    } finally {
-      await page.context().close();
-    }
+    await ouvrir(page, 'Marie DURAND');
+    expect(await page.getByRole('tab').allTextContents()).toEqual([
+      'Tableau de bord', 'Saisie', 'Synthèse', 'Préparer ma déclaration', 'Calendrier', 'Mon net', 'Ressources',
+    ]);
+    const bandeau = page.locator('.banner.info');
+    expect((await bandeau.textContent())?.trim()).toBe(
+      'Vous consultez le dossier de Marie DURAND en tant que RH / gestionnaire paie — vue restreinte selon les droits accordés, lecture seule. Ce fichier a été transmis volontairement par la personne concernée ; il ne se met pas à jour tout seul.',
+    );
+    expect(await page.getByRole('button', { name: /Fichier/ }).count()).toBe(0);
+    // the frame itself; the dashboard's content is checked with its own screen
+    expect(await violationsGraves(page)).toEqual([]);
   });
 
   it.each([
@@ -47,52 +43,44 @@ describe('cadre du dossier', () => {
   ])('plafond de l’année %i : badge « ! » %s', async (annee, badge) => {
     const d = dossierEssai('d_v', 'Léa', 'BLANC', { profil: { smc: '20000', annee } });
     const page = await ouvrirApp(navigateur(), { stockage: semer([d]) });
-    try {
-      await ouvrir(page, 'Léa BLANC');
-      const marque = page.locator('.cadre-plafond-vieux');
-      expect(await marque.count()).toBe(badge ? 1 : 0);
-      if (badge) {
-        expect(await marque.getAttribute('title')).toBe(`Votre plafond date de ${an - 1} — pensez à le mettre à jour pour ${an} (onglet Profil)`);
-      }
-    } finally {
-      await page.context().close();
+    await ouvrir(page, 'Léa BLANC');
+    const marque = page.locator('.cadre-plafond-vieux');
+    expect(await marque.count()).toBe(badge ? 1 : 0);
+    if (badge) {
+      expect(await marque.getAttribute('title')).toBe(`Votre plafond date de ${an - 1} — pensez à le mettre à jour pour ${an} (onglet Profil)`);
     }
   });
 
   it('un changement dans un onglet est écrit aussitôt, « Sauvegardé », Ctrl+Z le défait, Ctrl+Y le refait, gardé au rechargement', async () => {
     const d = dossierEssai('d_r', 'Nora', 'FAURE', { profil: { regimeSocial: '', caisse: '' } });
     const page = await ouvrirApp(navigateur(), { stockage: semer([d]) });
-    try {
-      await ouvrir(page, 'Nora FAURE');
-      await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
-      // the frame and the regime gate; the rest of the dashboard is checked with its own screen
-      expect(await violationsGraves(page)).toEqual([]);
-      await page.getByRole('button', { name: /Industries Électriques et Gazières · CNIEG/ }).click();
-      await page.getByRole('combobox', { name: 'Votre entreprise' }).selectOption('Enedis');
-      await page.getByRole('button', { name: 'Valider ce régime' }).click();
-      await expect.poll(() => lireStocke(page, 'd_r')).toMatchObject({ profil: { regimeSocial: 'ieg', caisse: 'CNIEG', entrepriseIEG: 'Enedis' }, revision: 2 });
-      await attendreSauve(page);
-      expect(await page.getByRole('heading', { name: 'Régime non renseigné' }).count()).toBe(0);
+    await ouvrir(page, 'Nora FAURE');
+    await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
+    // the frame and the regime gate; the rest of the dashboard is checked with its own screen
+    expect(await violationsGraves(page)).toEqual([]);
+    await page.getByRole('button', { name: /Industries Électriques et Gazières · CNIEG/ }).click();
+    await page.getByRole('combobox', { name: 'Votre entreprise' }).selectOption('Enedis');
+    await page.getByRole('button', { name: 'Valider ce régime' }).click();
+    await expect.poll(() => lireStocke(page, 'd_r')).toMatchObject({ profil: { regimeSocial: 'ieg', caisse: 'CNIEG', entrepriseIEG: 'Enedis' }, revision: 2 });
+    await attendreSauve(page);
+    expect(await page.getByRole('heading', { name: 'Régime non renseigné' }).count()).toBe(0);
 
-      // undo and redo from the keyboard once the step is recorded, each stored at once
-      await expect.poll(() => page.getByRole('button', { name: '↶ Annuler' }).isEnabled()).toBe(true);
-      await page.keyboard.press('Control+z');
-      await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
-      // the save runs right after the drawing that the key caused
-      await expect.poll(async () => (await lireStocke(page, 'd_r')).profil.regimeSocial).toBe('');
-      await page.keyboard.press('Control+y');
-      await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor({ state: 'detached' });
-      await expect.poll(async () => (await lireStocke(page, 'd_r')).profil).toMatchObject({ regimeSocial: 'ieg', entrepriseIEG: 'Enedis' });
+    // undo and redo from the keyboard once the step is recorded, each stored at once
+    await expect.poll(() => page.getByRole('button', { name: '↶ Annuler' }).isEnabled()).toBe(true);
+    await page.keyboard.press('Control+z');
+    await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor();
+    // the save runs right after the drawing that the key caused
+    await expect.poll(async () => (await lireStocke(page, 'd_r')).profil.regimeSocial).toBe('');
+    await page.keyboard.press('Control+y');
+    await page.getByRole('heading', { name: 'Régime non renseigné' }).waitFor({ state: 'detached' });
+    await expect.poll(async () => (await lireStocke(page, 'd_r')).profil).toMatchObject({ regimeSocial: 'ieg', entrepriseIEG: 'Enedis' });
 
-      await page.reload();
-      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
-      await ouvrir(page, 'Nora FAURE');
-      expect(await page.getByRole('heading', { name: 'Régime non renseigné' }).count()).toBe(0);
-      expect(await page.getByText('CAT 1 · CNIEG').isVisible()).toBe(true);
+    await page.reload();
+    await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+    await ouvrir(page, 'Nora FAURE');
+    expect(await page.getByRole('heading', { name: 'Régime non renseigné' }).count()).toBe(0);
+    expect(await page.getByText('CAT 1 · CNIEG').isVisible()).toBe(true);
 
-    } finally {
-      await page.context().close();
-    }
   });
 
   it('l’historique de la page : précédent et suivant passent de l’accueil aux dossiers ouverts', async () => {
@@ -100,50 +88,42 @@ describe('cadre du dossier', () => {
       stockage: semer([dossierEssai('d_1', 'Anne', 'LEMOINE'), dossierEssai('d_2', 'Yves', 'MOREL', { dateModif: '2025-01-01T00:00:00Z' })]),
     });
     const titre = async () => (await page.locator('h1').first().textContent())?.trim();
-    try {
-      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
-      await ouvrir(page, 'Anne LEMOINE');
-      await page.getByRole('button', { name: '← Mes dossiers' }).click();
-      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
-      await ouvrir(page, 'Yves MOREL');
-      const parcours: (string | undefined)[] = [];
-      for (const geste of ['back', 'back', 'back', 'forward', 'forward', 'forward'] as const) {
-        await (geste === 'back' ? page.goBack() : page.goForward());
-        await page.waitForFunction(() => !!document.querySelector('h1'));
-        parcours.push(await titre());
-      }
-      expect(parcours).toEqual(['Mes dossiers', 'Anne LEMOINE', 'Mes dossiers', 'Anne LEMOINE', 'Mes dossiers', 'Yves MOREL']);
-      // a new screen after going back drops the forward entries
-      await page.goBack();
-      await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
-      await ouvrir(page, 'Anne LEMOINE');
-      await page.goForward();
-      expect(await titre()).toBe('Anne LEMOINE');
-    } finally {
-      await page.context().close();
+    await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+    await ouvrir(page, 'Anne LEMOINE');
+    await page.getByRole('button', { name: '← Mes dossiers' }).click();
+    await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+    await ouvrir(page, 'Yves MOREL');
+    const parcours: (string | undefined)[] = [];
+    for (const geste of ['back', 'back', 'back', 'forward', 'forward', 'forward'] as const) {
+      await (geste === 'back' ? page.goBack() : page.goForward());
+      await page.waitForFunction(() => !!document.querySelector('h1'));
+      parcours.push(await titre());
     }
+    expect(parcours).toEqual(['Mes dossiers', 'Anne LEMOINE', 'Mes dossiers', 'Anne LEMOINE', 'Mes dossiers', 'Yves MOREL']);
+    // a new screen after going back drops the forward entries
+    await page.goBack();
+    await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+    await ouvrir(page, 'Anne LEMOINE');
+    await page.goForward();
+    expect(await titre()).toBe('Anne LEMOINE');
   });
 });
 
 describe('sélecteur de langue', () => {
   it('paraît avec les cartes, bascule le cadre en anglais et revient au français, sans violation grave', async () => {
     const page = await ouvrirApp(navigateur(), { stockage: semer([dossierEssai('d_1', 'Anne', 'LEMOINE')]) });
-    try {
-      await ouvrir(page, 'Anne LEMOINE');
-      const langues = page.getByRole('button', { name: 'Langues' });
-      await langues.waitFor({ timeout: 15_000 });
-      await langues.click();
-      await page.getByRole('button', { name: 'Basculer la langue' }).click();
-      await page.getByRole('tab', { name: 'Dashboard' }).waitFor();
-      expect(await page.getByRole('status').filter({ hasText: 'English' }).count()).toBe(1);
-      expect(await page.evaluate(() => localStorage.getItem('ql_langue'))).toBe('en');
-      expect(await violationsGraves(page)).toEqual([]);
-      await page.getByRole('button', { name: 'Français' }).click();
-      await page.getByRole('tab', { name: 'Tableau de bord' }).waitFor();
-      const bas = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--cl-bas'));
-      expect(bas).toMatch(/^\d+px$/);
-    } finally {
-      await page.context().close();
-    }
+    await ouvrir(page, 'Anne LEMOINE');
+    const langues = page.getByRole('button', { name: 'Langues' });
+    await langues.waitFor({ timeout: 15_000 });
+    await langues.click();
+    await page.getByRole('button', { name: 'Basculer la langue' }).click();
+    await page.getByRole('tab', { name: 'Dashboard' }).waitFor();
+    expect(await page.getByRole('status').filter({ hasText: 'English' }).count()).toBe(1);
+    expect(await page.evaluate(() => localStorage.getItem('ql_langue'))).toBe('en');
+    expect(await violationsGraves(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Français' }).click();
+    await page.getByRole('tab', { name: 'Tableau de bord' }).waitFor();
+    const bas = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--cl-bas'));
+    expect(bas).toMatch(/^\d+px$/);
   });
 });

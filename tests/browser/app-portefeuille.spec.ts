@@ -78,14 +78,10 @@ describe('portefeuille', () => {
 
   it('exporter sans dossier : le bac est vide', async () => {
     const page = await ouvrirApp(navigateur());
-    try {
-      const vus = repondreConfirmations(page, []);
-      await page.getByRole('heading', { name: 'Bienvenue' }).waitFor();
-      await page.getByRole('button', { name: 'Exporter', exact: true }).click();
-      await expect.poll(() => vus.length).toBe(1);
-      expect(vus[0]).toBe('Aucun dossier à exporter : votre bac est vide.');
-    } finally {
-      await page.context().close();
-    }
+    const vus = repondreConfirmations(page, []);
+    await page.getByRole('heading', { name: 'Bienvenue' }).waitFor();
+    await page.getByRole('button', { name: 'Exporter', exact: true }).click();
+    await expect.poll(() => vus.length).toBe(1);
+    expect(vus[0]).toBe('Aucun dossier à exporter : votre bac est vide.');
   });
 });

@@ -1,7 +1,7 @@
 // Shared helpers of the browser tests: Debian's Chromium through playwright-core
 // (never a downloaded browser), and an axe-core check.
 import { chromium, type Browser, type BrowserContextOptions, type Page } from 'playwright-core';
-import { afterAll, beforeAll, inject } from 'vitest';
+import { afterAll, afterEach, beforeAll, inject } from 'vitest';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -94,11 +94,17 @@ export async function pageBlanche(navigateur: Browser, pages: string[], script: 
   return page;
 }
 
-/** One Chromium for the whole test file: launched before its tests, closed after them. Answers a getter. */
+/**
+ * One Chromium for the whole test file: launched before its tests, closed after them; the
+ * contexts a test opens are closed when it ends, passed or failed. Answers a getter.
+ */
 export function chromiumDuFichier(): () => Browser {
   let navigateur: Browser | undefined;
   beforeAll(async () => {
     navigateur = await lancer();
+  });
+  afterEach(async () => {
+    for (const c of navigateur?.contexts() ?? []) await c.close();
   });
   afterAll(async () => {
     await navigateur?.close();

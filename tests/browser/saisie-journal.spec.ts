@@ -77,124 +77,120 @@ describe('journal des paiements', () => {
     const page = await ouvrirApp(navigateur(), { stockage: semer([general]) });
     page.setDefaultTimeout(10_000);
     const confirmations = repondreConfirmations(page, [true]);
-    try {
-      await ouvrirSaisie(page, 'Paul LEROY');
-      // 2026 open, 2024 closed; the letter's pill; counted 1 500 + 800 + 300, pocket 1 200 + 800 + 300.
-      expect(await entetes(page)).toEqual([
-        '▾ Année 2026 3 paiements ✉ 1 Compté CPAM 2 600,00 € Poche 2 300,00 €',
-        '▸ Année 2024 1 paiement Compté CPAM 750,00 € Poche 750,00 €',
-        '▸ Année 2019 1 paiement Compté CPAM 0,00 € Poche 600,00 €',
-      ]);
-      expect(await lignes(page)).toEqual([
-        "Pension d'invalidité | Janvier | 800,00 € | 800,00 €",
-        'Salaire | Mars | 1 500,00 € | 1 500,00 €',
-        'Salaire | Mars | 300,00 € | 300,00 €',
-        'Notification de révision à relire 10/03/2026 · document reçu — aucun montant, aucun effet sur les calculs',
-      ]);
-      // Clips: one per linked document, titled by what it justifies.
-      const mars1 = page.locator('tr.sai-ligne').nth(1);
-      const titres = await mars1.locator('.sai-clip').evaluateAll((cs) => cs.map((c) => c.getAttribute('title')));
-      expect(titres).toEqual([
-        'Justificatif rattaché — bulletin-mars.pdf — cliquez pour l’ouvrir',
-        'releve.pdf — justifie 2 paiements — cliquez pour l’ouvrir',
-      ]);
-      // Hovering the statement's clip lights up both rows it justifies.
-      await mars1.locator('.sai-clip').nth(1).hover();
-      expect(await page.locator('tr.sai-ligne.survol').count()).toBe(2);
-      await page.mouse.move(0, 0);
+    await ouvrirSaisie(page, 'Paul LEROY');
+    // 2026 open, 2024 closed; the letter's pill; counted 1 500 + 800 + 300, pocket 1 200 + 800 + 300.
+    expect(await entetes(page)).toEqual([
+      '▾ Année 2026 3 paiements ✉ 1 Compté CPAM 2 600,00 € Poche 2 300,00 €',
+      '▸ Année 2024 1 paiement Compté CPAM 750,00 € Poche 750,00 €',
+      '▸ Année 2019 1 paiement Compté CPAM 0,00 € Poche 600,00 €',
+    ]);
+    expect(await lignes(page)).toEqual([
+      "Pension d'invalidité | Janvier | 800,00 € | 800,00 €",
+      'Salaire | Mars | 1 500,00 € | 1 500,00 €',
+      'Salaire | Mars | 300,00 € | 300,00 €',
+      'Notification de révision à relire 10/03/2026 · document reçu — aucun montant, aucun effet sur les calculs',
+    ]);
+    // Clips: one per linked document, titled by what it justifies.
+    const mars1 = page.locator('tr.sai-ligne').nth(1);
+    const titres = await mars1.locator('.sai-clip').evaluateAll((cs) => cs.map((c) => c.getAttribute('title')));
+    expect(titres).toEqual([
+      'Justificatif rattaché — bulletin-mars.pdf — cliquez pour l’ouvrir',
+      'releve.pdf — justifie 2 paiements — cliquez pour l’ouvrir',
+    ]);
+    // Hovering the statement's clip lights up both rows it justifies.
+    await mars1.locator('.sai-clip').nth(1).hover();
+    expect(await page.locator('tr.sai-ligne.survol').count()).toBe(2);
+    await page.mouse.move(0, 0);
 
-      // Before the recognition date: outside invalidity, with its tip.
-      const carte2019 = page.getByRole('button', { name: /Année 2019/ });
-      await carte2019.click();
-      expect(await carte2019.getAttribute('aria-expanded')).toBe('true');
-      const hors = page.locator('.sai-hors');
-      expect(net(await hors.evaluate((x) => x.firstChild?.textContent ?? ''))).toBe('⏸️ hors invalidité');
-      expect(await hors.getAttribute('title')).toBe(
-        "Revenus hors période d'invalidité : ces revenus ne sont pas pris en compte par la CPAM.",
-      );
-      expect(await violationsGraves(page)).toEqual([]);
-      await carte2019.click();
-      expect(await hors.count()).toBe(0);
+    // Before the recognition date: outside invalidity, with its tip.
+    const carte2019 = page.getByRole('button', { name: /Année 2019/ });
+    await carte2019.click();
+    expect(await carte2019.getAttribute('aria-expanded')).toBe('true');
+    const hors = page.locator('.sai-hors');
+    expect(net(await hors.evaluate((x) => x.firstChild?.textContent ?? ''))).toBe('⏸️ hors invalidité');
+    expect(await hors.getAttribute('title')).toBe(
+      "Revenus hors période d'invalidité : ces revenus ne sont pas pris en compte par la CPAM.",
+    );
+    expect(await violationsGraves(page)).toEqual([]);
+    await carte2019.click();
+    expect(await hors.count()).toBe(0);
 
-      // Risk: the row turns orange, an overpayment "probable" is recorded, the prudent sum shows.
-      await mars1.getByRole('checkbox', { name: /Trop-perçu probable/ }).check();
-      await page.getByRole('status').filter({ hasText: 'Ligne marquée « trop-perçu probable »' }).waitFor();
-      await page.getByText('Trop-perçu probable — noté « à faire vérifier » dans vos trop-perçus (Synthèse).').waitFor();
-      expect((await entetes(page))[0]).toContain('· prudent 1 100,00 €');
-      expect(await page.locator('tr.sai-ligne.risque').count()).toBeGreaterThan(0);
-      let d = await stocke(page, generalId);
-      expect(d.journal.find((e: Objet) => e.id === 'e1').risqueReclamation).toBe(true);
-      expect(d.profil.tropPercus).toEqual([
-        expect.objectContaining({ ref: 'ecr-e1', ecritureId: 'e1', label: 'Salaire', an: 2026, mo: 2, montant: 1500, statut: 'probable' }),
-      ]);
+    // Risk: the row turns orange, an overpayment "probable" is recorded, the prudent sum shows.
+    await mars1.getByRole('checkbox', { name: /Trop-perçu probable/ }).check();
+    await page.getByRole('status').filter({ hasText: 'Ligne marquée « trop-perçu probable »' }).waitFor();
+    await page.getByText('Trop-perçu probable — noté « à faire vérifier » dans vos trop-perçus (Synthèse).').waitFor();
+    expect((await entetes(page))[0]).toContain('· prudent 1 100,00 €');
+    expect(await page.locator('tr.sai-ligne.risque').count()).toBeGreaterThan(0);
+    let d = await stocke(page, generalId);
+    expect(d.journal.find((e: Objet) => e.id === 'e1').risqueReclamation).toBe(true);
+    expect(d.profil.tropPercus).toEqual([
+      expect.objectContaining({ ref: 'ecr-e1', ecritureId: 'e1', label: 'Salaire', an: 2026, mo: 2, montant: 1500, statut: 'probable' }),
+    ]);
 
-      // Claim: confirmed, the line leaves the count, the overpayment is "à traiter".
-      await page.getByRole('button', { name: "Ça m'est réclamé" }).click();
-      await page.getByRole('status').filter({ hasText: 'Ligne requalifiée' }).waitFor();
-      expect(confirmations[0]).toBe(
-        'Cette somme vous est réclamée ?\n\nLa ligne sortira du cumul (elle reste visible, barrée) et le trop-perçu lié passera « à traiter ».',
-      );
-      expect(await lignes(page)).toContain('Salaire réclamé | Mars | 1 500,00 € | sorti du cumul');
-      expect((await entetes(page))[0]).toContain('Compté CPAM 1 100,00 €');
-      d = await stocke(page, generalId);
-      expect(d.profil.tropPercus[0].statut).toBe('a_traiter');
-      expect(await violationsGraves(page)).toEqual([]);
+    // Claim: confirmed, the line leaves the count, the overpayment is "à traiter".
+    await page.getByRole('button', { name: "Ça m'est réclamé" }).click();
+    await page.getByRole('status').filter({ hasText: 'Ligne requalifiée' }).waitFor();
+    expect(confirmations[0]).toBe(
+      'Cette somme vous est réclamée ?\n\nLa ligne sortira du cumul (elle reste visible, barrée) et le trop-perçu lié passera « à traiter ».',
+    );
+    expect(await lignes(page)).toContain('Salaire réclamé | Mars | 1 500,00 € | sorti du cumul');
+    expect((await entetes(page))[0]).toContain('Compté CPAM 1 100,00 €');
+    d = await stocke(page, generalId);
+    expect(d.profil.tropPercus[0].statut).toBe('a_traiter');
+    expect(await violationsGraves(page)).toEqual([]);
 
-      // Editing the claimed entry keeps its marks and the field the form does not manage.
-      await page.locator('tr.sai-ligne').nth(1).getByRole('button', { name: /Modifier ce paiement/ }).click();
-      const m = page.getByRole('dialog', { name: 'Modifier le paiement' });
-      await m.locator('input[inputmode="decimal"]').first().fill('1 600');
-      await m.getByRole('button', { name: 'Enregistrer', exact: true }).click();
-      await page.getByRole('status').filter({ hasText: '✓ Paiement modifié' }).waitFor();
-      d = await stocke(page, generalId);
-      expect(d.journal.find((e: Objet) => e.id === 'e1')).toMatchObject({
-        montantBrut: 1600,
-        montantNet: 1200,
-        risqueReclamation: true,
-        reclame: true,
-        personne: 'titulaire',
-      });
-      // The form kept both documents attached: the links did not move.
-      expect(d.coffre.map((x: Objet) => x.ecritureIds)).toEqual([['e1'], ['e1', 'e2']]);
+    // Editing the claimed entry keeps its marks and the field the form does not manage.
+    await page.locator('tr.sai-ligne').nth(1).getByRole('button', { name: /Modifier ce paiement/ }).click();
+    const m = page.getByRole('dialog', { name: 'Modifier le paiement' });
+    await m.locator('input[inputmode="decimal"]').first().fill('1 600');
+    await m.getByRole('button', { name: 'Enregistrer', exact: true }).click();
+    await page.getByRole('status').filter({ hasText: '✓ Paiement modifié' }).waitFor();
+    d = await stocke(page, generalId);
+    expect(d.journal.find((e: Objet) => e.id === 'e1')).toMatchObject({
+      montantBrut: 1600,
+      montantNet: 1200,
+      risqueReclamation: true,
+      reclame: true,
+      personne: 'titulaire',
+    });
+    // The form kept both documents attached: the links did not move.
+    expect(d.coffre.map((x: Objet) => x.ecritureIds)).toEqual([['e1'], ['e1', 'e2']]);
 
-      // Deleting e2 unties the statement from it; deleting e1 unties both documents and
-      // keeps the overpayment the user took further, as a record of its own.
-      const supprimer = async (n: number) => {
-        await page.locator('tr.sai-ligne').nth(n).getByRole('button', { name: /Supprimer ce paiement/ }).click();
-        await page.getByRole('alertdialog', { name: 'Supprimer ce paiement ?' }).getByRole('button', { name: 'Supprimer', exact: true }).click();
-      };
-      await supprimer(2);
-      await expect.poll(async () => (await stocke(page, generalId)).journal.length).toBe(4);
-      d = await stocke(page, generalId);
-      expect(d.coffre.map((x: Objet) => [x.ecritureIds, x.ecritureId])).toEqual([
-        [['e1'], 'e1'],
-        [['e1'], 'e1'],
-      ]);
-      await supprimer(1);
-      await expect.poll(async () => (await stocke(page, generalId)).journal.length).toBe(3);
-      d = await stocke(page, generalId);
-      expect(d.coffre.map((x: Objet) => [x.ecritureIds, x.ecritureId])).toEqual([
-        [[], null],
-        [[], null],
-      ]);
-      expect(d.profil.tropPercus).toHaveLength(1);
-      expect(d.profil.tropPercus[0]).not.toHaveProperty('ref');
-      expect(d.profil.tropPercus[0]).not.toHaveProperty('ecritureId');
-      expect(d.profil.tropPercus[0]).toMatchObject({ statut: 'a_traiter', montant: 1500 });
-      const avant = await lignes(page);
-      expect(avant).toEqual([
-        "Pension d'invalidité | Janvier | 800,00 € | 800,00 €",
-        'Notification de révision à relire 10/03/2026 · document reçu — aucun montant, aucun effet sur les calculs',
-      ]);
+    // Deleting e2 unties the statement from it; deleting e1 unties both documents and
+    // keeps the overpayment the user took further, as a record of its own.
+    const supprimer = async (n: number) => {
+      await page.locator('tr.sai-ligne').nth(n).getByRole('button', { name: /Supprimer ce paiement/ }).click();
+      await page.getByRole('alertdialog', { name: 'Supprimer ce paiement ?' }).getByRole('button', { name: 'Supprimer', exact: true }).click();
+    };
+    await supprimer(2);
+    await expect.poll(async () => (await stocke(page, generalId)).journal.length).toBe(4);
+    d = await stocke(page, generalId);
+    expect(d.coffre.map((x: Objet) => [x.ecritureIds, x.ecritureId])).toEqual([
+      [['e1'], 'e1'],
+      [['e1'], 'e1'],
+    ]);
+    await supprimer(1);
+    await expect.poll(async () => (await stocke(page, generalId)).journal.length).toBe(3);
+    d = await stocke(page, generalId);
+    expect(d.coffre.map((x: Objet) => [x.ecritureIds, x.ecritureId])).toEqual([
+      [[], null],
+      [[], null],
+    ]);
+    expect(d.profil.tropPercus).toHaveLength(1);
+    expect(d.profil.tropPercus[0]).not.toHaveProperty('ref');
+    expect(d.profil.tropPercus[0]).not.toHaveProperty('ecritureId');
+    expect(d.profil.tropPercus[0]).toMatchObject({ statut: 'a_traiter', montant: 1500 });
+    const avant = await lignes(page);
+    expect(avant).toEqual([
+      "Pension d'invalidité | Janvier | 800,00 € | 800,00 €",
+      'Notification de révision à relire 10/03/2026 · document reçu — aucun montant, aucun effet sur les calculs',
+    ]);
 
-      await page.getByText('Sauvegardé').first().waitFor();
-      await page.reload();
-      await ouvrirSaisie(page, 'Paul LEROY');
-      expect(await lignes(page)).toEqual(avant);
-      expect(await stocke(page, generalId)).toEqual(d);
-    } finally {
-      await page.context().close();
-    }
+    await page.getByText('Sauvegardé').first().waitFor();
+    await page.reload();
+    await ouvrirSaisie(page, 'Paul LEROY');
+    expect(await lignes(page)).toEqual(avant);
+    expect(await stocke(page, generalId)).toEqual(d);
   });
 
   it('régime IEG : ni sous-choix ni colonne de risque, la CNIEG nommée partout', async () => {
@@ -206,32 +202,28 @@ describe('journal des paiements', () => {
     });
     const page = await ouvrirApp(navigateur(), { stockage: semer([dossier]) });
     page.setDefaultTimeout(10_000);
-    try {
-      await ouvrirSaisie(page, 'Nora BLANC');
-      expect((await entetes(page))[0]).toContain('Compté CNIEG 500,00 €');
-      expect(await page.getByRole('columnheader', { name: 'Compté CNIEG' }).count()).toBe(1);
-      expect(await page.getByRole('checkbox').count()).toBe(0);
+    await ouvrirSaisie(page, 'Nora BLANC');
+    expect((await entetes(page))[0]).toContain('Compté CNIEG 500,00 €');
+    expect(await page.getByRole('columnheader', { name: 'Compté CNIEG' }).count()).toBe(1);
+    expect(await page.getByRole('checkbox').count()).toBe(0);
 
-      await page.getByRole('button', { name: "J'ai reçu un paiement" }).click();
-      const f = page.getByRole('dialog', { name: "J'ai reçu un paiement" });
-      await f.getByText("Choisissez la source. L'app décide seule si la CNIEG le prend en compte.").waitFor();
-      await f.getByRole('button', { name: '+ Voir toutes les sources' }).click();
-      await f.getByRole('button', { name: 'Chômage', exact: true }).click();
-      expect(await f.getByRole('switch').count()).toBe(0);
-      await f.locator('input[inputmode="decimal"]').first().fill('400');
-      expect(net(await f.locator('.sai-apercu').textContent())).toBe('✓ Pris en compte par la CNIEG : 400,00 €');
-      await f.getByRole('button', { name: "Complément d'invalidité (IEG)", exact: true }).click();
-      await f.getByText("Le complément d'invalidité versé par la CNIEG est compté avec votre pension.").waitFor();
-      expect(await violationsGraves(page)).toEqual([]);
-      await f.getByRole('button', { name: 'Enregistrer', exact: true }).click();
-      await page.getByRole('status').filter({ hasText: "✓ Complément d'invalidité (IEG) : 400 € pris en compte par la CNIEG" }).waitFor();
-      const d = await stocke(page, id);
-      expect(d.journal).toHaveLength(2);
-      expect(d.journal[1]).toMatchObject({ sourceKey: 'complement_ieg', montantBrut: 400 });
-      expect(Object.keys(d.journal[1])).not.toContain('chomagePostDirozuvare');
-    } finally {
-      await page.context().close();
-    }
+    await page.getByRole('button', { name: "J'ai reçu un paiement" }).click();
+    const f = page.getByRole('dialog', { name: "J'ai reçu un paiement" });
+    await f.getByText("Choisissez la source. L'app décide seule si la CNIEG le prend en compte.").waitFor();
+    await f.getByRole('button', { name: '+ Voir toutes les sources' }).click();
+    await f.getByRole('button', { name: 'Chômage', exact: true }).click();
+    expect(await f.getByRole('switch').count()).toBe(0);
+    await f.locator('input[inputmode="decimal"]').first().fill('400');
+    expect(net(await f.locator('.sai-apercu').textContent())).toBe('✓ Pris en compte par la CNIEG : 400,00 €');
+    await f.getByRole('button', { name: "Complément d'invalidité (IEG)", exact: true }).click();
+    await f.getByText("Le complément d'invalidité versé par la CNIEG est compté avec votre pension.").waitFor();
+    expect(await violationsGraves(page)).toEqual([]);
+    await f.getByRole('button', { name: 'Enregistrer', exact: true }).click();
+    await page.getByRole('status').filter({ hasText: "✓ Complément d'invalidité (IEG) : 400 € pris en compte par la CNIEG" }).waitFor();
+    const d = await stocke(page, id);
+    expect(d.journal).toHaveLength(2);
+    expect(d.journal[1]).toMatchObject({ sourceKey: 'complement_ieg', montantBrut: 400 });
+    expect(Object.keys(d.journal[1])).not.toContain('chomagePostDirozuvare');
   });
 
   it('clavier : le focus reste dans le formulaire et y revient ; choix de l’activité, Échap par étages', async () => {
@@ -250,52 +242,48 @@ describe('journal des paiements', () => {
     });
     const page = await ouvrirApp(navigateur(), { stockage: semer([dossier]) });
     page.setDefaultTimeout(10_000);
-    try {
-      await ouvrirSaisie(page, 'Ines ROUX');
-      const ouvrir = page.getByRole('button', { name: "J'ai reçu un paiement" });
-      await ouvrir.click();
-      const f = page.getByRole('dialog', { name: "J'ai reçu un paiement" });
-      const dansFormulaire = () => f.evaluate((b) => b.contains(document.activeElement));
-      expect(await dansFormulaire()).toBe(true);
-      await page.keyboard.press('Shift+Tab');
-      expect(await dansFormulaire()).toBe(true);
-      for (let i = 0; i < 40; i++) await page.keyboard.press('Tab');
-      expect(await dansFormulaire()).toBe(true);
+    await ouvrirSaisie(page, 'Ines ROUX');
+    const ouvrir = page.getByRole('button', { name: "J'ai reçu un paiement" });
+    await ouvrir.click();
+    const f = page.getByRole('dialog', { name: "J'ai reçu un paiement" });
+    const dansFormulaire = () => f.evaluate((b) => b.contains(document.activeElement));
+    expect(await dansFormulaire()).toBe(true);
+    await page.keyboard.press('Shift+Tab');
+    expect(await dansFormulaire()).toBe(true);
+    for (let i = 0; i < 40; i++) await page.keyboard.press('Tab');
+    expect(await dansFormulaire()).toBe(true);
 
-      // Two activities: the chooser opens; Escape closes it alone.
-      await f.getByRole('button', { name: 'Activité indépendante (CA)', exact: true }).click();
-      const choix = page.getByRole('dialog', { name: 'Pour quelle activité ?' });
-      await choix.waitFor();
-      await page.keyboard.press('Escape');
-      expect(await choix.count()).toBe(0);
-      expect(await f.count()).toBe(1);
-      await f.getByRole('button', { name: 'Activité indépendante (CA)', exact: true }).click();
-      await choix.getByRole('button', { name: /Cours/ }).click();
-      expect(await f.getByLabel('Activité (abattement automatique)').inputValue()).toBe('1');
-      expect(await f.getByText("Bénéfice — montant de l'avis d'imposition").count()).toBe(0);
-      await f.locator('input[inputmode="decimal"]').first().fill('1 000');
-      // BNC: 34 % allowance, then × 1,25 for a pension of salaried origin: 825 €.
-      expect(net(await f.locator('.sai-apercu').textContent())).toBe(
-        '✓ Pris en compte par la CPAM : 825,00 € (après abattement et ×1,25)',
-      );
+    // Two activities: the chooser opens; Escape closes it alone.
+    await f.getByRole('button', { name: 'Activité indépendante (CA)', exact: true }).click();
+    const choix = page.getByRole('dialog', { name: 'Pour quelle activité ?' });
+    await choix.waitFor();
+    await page.keyboard.press('Escape');
+    expect(await choix.count()).toBe(0);
+    expect(await f.count()).toBe(1);
+    await f.getByRole('button', { name: 'Activité indépendante (CA)', exact: true }).click();
+    await choix.getByRole('button', { name: /Cours/ }).click();
+    expect(await f.getByLabel('Activité (abattement automatique)').inputValue()).toBe('1');
+    expect(await f.getByText("Bénéfice — montant de l'avis d'imposition").count()).toBe(0);
+    await f.locator('input[inputmode="decimal"]').first().fill('1 000');
+    // BNC: 34 % allowance, then × 1,25 for a pension of salaried origin: 825 €.
+    expect(net(await f.locator('.sai-apercu').textContent())).toBe(
+      '✓ Pris en compte par la CPAM : 825,00 € (après abattement et ×1,25)',
+    );
 
-      // Enter in an amount not yet left: nothing stored, the message shows at once.
-      await f.locator('input[inputmode="decimal"]').first().fill('1 000 €uros');
-      await page.keyboard.press('Enter');
-      await f.getByText('Montant illisible. Écrivez-le en chiffres, par exemple 1 234,56.').waitFor();
-      expect(await f.count()).toBe(1);
+    // Enter in an amount not yet left: nothing stored, the message shows at once.
+    await f.locator('input[inputmode="decimal"]').first().fill('1 000 €uros');
+    await page.keyboard.press('Enter');
+    await f.getByText('Montant illisible. Écrivez-le en chiffres, par exemple 1 234,56.').waitFor();
+    expect(await f.count()).toBe(1);
 
-      // A click on the form's text leaves the focus on the page: Escape still closes,
-      // and the focus comes back to the button that opened the form.
-      await f.getByText(/^Le mois de référence est le mois que ce paiement concerne/).click();
-      expect(await page.evaluate(() => document.activeElement === document.body)).toBe(true);
-      await page.keyboard.press('Escape');
-      expect(await f.count()).toBe(0);
-      expect(await ouvrir.evaluate((b) => b === document.activeElement)).toBe(true);
-      expect((await stocke(page, id)).journal).toEqual([]);
-    } finally {
-      await page.context().close();
-    }
+    // A click on the form's text leaves the focus on the page: Escape still closes,
+    // and the focus comes back to the button that opened the form.
+    await f.getByText(/^Le mois de référence est le mois que ce paiement concerne/).click();
+    expect(await page.evaluate(() => document.activeElement === document.body)).toBe(true);
+    await page.keyboard.press('Escape');
+    expect(await f.count()).toBe(0);
+    expect(await ouvrir.evaluate((b) => b === document.activeElement)).toBe(true);
+    expect((await stocke(page, id)).journal).toEqual([]);
   });
 
   it('pièces jointes : proposées, jointes, retirées, liées à l’enregistrement', async () => {
@@ -317,49 +305,45 @@ describe('journal des paiements', () => {
     });
     const page = await ouvrirApp(navigateur(), { stockage: semer([dossier]) });
     page.setDefaultTimeout(10_000);
-    try {
-      await ouvrirSaisie(page, 'Alix MEYER');
-      await page.getByRole('button', { name: "J'ai reçu un paiement" }).click();
-      const f = page.getByRole('dialog', { name: "J'ai reçu un paiement" });
-      await f.getByRole('button', { name: 'Salaire', exact: true }).click();
-      await f.getByLabel('Mois de référence').selectOption('1');
-      await f.getByLabel('Année', { exact: true }).selectOption('2026');
-      const choix = f.getByLabel('Pièce jointe — un de vos documents (facultatif)');
-      // Free documents only, the one of the chosen month first.
-      expect((await choix.locator('option').allTextContents()).map(net)).toEqual([
-        '— Aucun —',
-        'Bulletin de salaire · février 2026 · fevrier.pdf',
-        'Avis · 2025 · avis.pdf',
-      ]);
-      await choix.selectOption('doc_libre');
-      await choix.selectOption('doc_vieux');
-      const puces = f.locator('.sai-pieces button.puce');
-      expect((await puces.allTextContents()).map(net)).toEqual([
-        'Bulletin de salaire · février 2026 · fevrier.pdf ✕',
-        'Avis · 2025 · avis.pdf ✕',
-      ]);
-      expect(await puces.first().getAttribute('title')).toBe('Retirer cette pièce de ce paiement');
-      expect(net(await choix.locator('option').first().textContent())).toBe('Ajouter une autre pièce…');
-      await puces.nth(1).click();
-      expect(await puces.count()).toBe(1);
-      expect(await violationsGraves(page)).toEqual([]);
-      await f.locator('input[inputmode="decimal"]').first().fill('1 500');
-      await f.getByRole('button', { name: 'Enregistrer', exact: true }).click();
-      await page.getByRole('status').filter({ hasText: '✓ Salaire : 1 500 € pris en compte par la CPAM' }).waitFor();
-      const d = await stocke(page, id);
-      const nouvelle = d.journal[1].id;
-      expect(d.coffre.map((x: Objet) => [x.id, x.ecritureIds ?? [], x.ecritureId ?? null])).toEqual([
-        ['doc_libre', [nouvelle], nouvelle],
-        ['doc_autre', ['x1'], 'x1'],
-        ['doc_courrier', [], null],
-        ['doc_vieux', [], null],
-      ]);
-      // The row shows its clip.
-      const rang = page.locator('tr.sai-ligne').filter({ hasText: 'Février' });
-      expect(await rang.locator('.sai-clip').getAttribute('title')).toBe('Justificatif rattaché — fevrier.pdf — cliquez pour l’ouvrir');
-    } finally {
-      await page.context().close();
-    }
+    await ouvrirSaisie(page, 'Alix MEYER');
+    await page.getByRole('button', { name: "J'ai reçu un paiement" }).click();
+    const f = page.getByRole('dialog', { name: "J'ai reçu un paiement" });
+    await f.getByRole('button', { name: 'Salaire', exact: true }).click();
+    await f.getByLabel('Mois de référence').selectOption('1');
+    await f.getByLabel('Année', { exact: true }).selectOption('2026');
+    const choix = f.getByLabel('Pièce jointe — un de vos documents (facultatif)');
+    // Free documents only, the one of the chosen month first.
+    expect((await choix.locator('option').allTextContents()).map(net)).toEqual([
+      '— Aucun —',
+      'Bulletin de salaire · février 2026 · fevrier.pdf',
+      'Avis · 2025 · avis.pdf',
+    ]);
+    await choix.selectOption('doc_libre');
+    await choix.selectOption('doc_vieux');
+    const puces = f.locator('.sai-pieces button.puce');
+    expect((await puces.allTextContents()).map(net)).toEqual([
+      'Bulletin de salaire · février 2026 · fevrier.pdf ✕',
+      'Avis · 2025 · avis.pdf ✕',
+    ]);
+    expect(await puces.first().getAttribute('title')).toBe('Retirer cette pièce de ce paiement');
+    expect(net(await choix.locator('option').first().textContent())).toBe('Ajouter une autre pièce…');
+    await puces.nth(1).click();
+    expect(await puces.count()).toBe(1);
+    expect(await violationsGraves(page)).toEqual([]);
+    await f.locator('input[inputmode="decimal"]').first().fill('1 500');
+    await f.getByRole('button', { name: 'Enregistrer', exact: true }).click();
+    await page.getByRole('status').filter({ hasText: '✓ Salaire : 1 500 € pris en compte par la CPAM' }).waitFor();
+    const d = await stocke(page, id);
+    const nouvelle = d.journal[1].id;
+    expect(d.coffre.map((x: Objet) => [x.id, x.ecritureIds ?? [], x.ecritureId ?? null])).toEqual([
+      ['doc_libre', [nouvelle], nouvelle],
+      ['doc_autre', ['x1'], 'x1'],
+      ['doc_courrier', [], null],
+      ['doc_vieux', [], null],
+    ]);
+    // The row shows its clip.
+    const rang = page.locator('tr.sai-ligne').filter({ hasText: 'Février' });
+    expect(await rang.locator('.sai-clip').getAttribute('title')).toBe('Justificatif rattaché — fevrier.pdf — cliquez pour l’ouvrir');
   });
 
   it('partage reçu en lecture seule : le journal se lit, rien ne s’y change', async () => {
@@ -373,16 +357,12 @@ describe('journal des paiements', () => {
     });
     const page = await ouvrirApp(navigateur(), { stockage: semer([dossier]) });
     page.setDefaultTimeout(10_000);
-    try {
-      await ouvrirSaisie(page, 'Jean PETIT');
-      expect(await lignes(page)).toEqual(['Salaire | Avril | 1 200,00 € | 1 200,00 €']);
-      expect(await page.getByRole('button', { name: "J'ai reçu un paiement" }).count()).toBe(0);
-      expect(await page.getByRole('button', { name: /Modifier ce paiement|Supprimer ce paiement/ }).count()).toBe(0);
-      expect(await page.getByRole('checkbox').count()).toBe(0);
-      expect(await page.getByRole('group', { name: "Mode de saisie d'un paiement" }).count()).toBe(0);
-      expect(await violationsGraves(page)).toEqual([]);
-    } finally {
-      await page.context().close();
-    }
+    await ouvrirSaisie(page, 'Jean PETIT');
+    expect(await lignes(page)).toEqual(['Salaire | Avril | 1 200,00 € | 1 200,00 €']);
+    expect(await page.getByRole('button', { name: "J'ai reçu un paiement" }).count()).toBe(0);
+    expect(await page.getByRole('button', { name: /Modifier ce paiement|Supprimer ce paiement/ }).count()).toBe(0);
+    expect(await page.getByRole('checkbox').count()).toBe(0);
+    expect(await page.getByRole('group', { name: "Mode de saisie d'un paiement" }).count()).toBe(0);
+    expect(await violationsGraves(page)).toEqual([]);
   });
 });
