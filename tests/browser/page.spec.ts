@@ -240,20 +240,16 @@ describe('interface zoom at start', () => {
   ])('a stored level %s gives the CSS zoom %j and the key is left as it was', async (stocke, zoom) => {
     const contexte = await navigateur().newContext({ viewport: { width: 1100, height: 720 } });
     const p = await contexte.newPage();
-    try {
-      await p.addInitScript((v) => {
-        if (v != null) localStorage.setItem('vor:zoom-interface', v);
-      }, stocke);
-      await p.goto(urlBase() + '/');
-      await p.waitForSelector('#ql-ouverture');
-      const etat = await p.evaluate(() => ({
-        zoom: document.documentElement.style.getPropertyValue('zoom'),
-        cle: localStorage.getItem('vor:zoom-interface'),
-      }));
-      expect(etat).toEqual({ zoom, cle: stocke });
-    } finally {
-      await contexte.close();
-    }
+    await p.addInitScript((v) => {
+      if (v != null) localStorage.setItem('vor:zoom-interface', v);
+    }, stocke);
+    await p.goto(urlBase() + '/');
+    await p.waitForSelector('#ql-ouverture');
+    const etat = await p.evaluate(() => ({
+      zoom: document.documentElement.style.getPropertyValue('zoom'),
+      cle: localStorage.getItem('vor:zoom-interface'),
+    }));
+    expect(etat).toEqual({ zoom, cle: stocke });
   });
 });
 
@@ -261,49 +257,45 @@ describe('interface zoom from the text-size dial', () => {
   it('steps through the levels with the arrow keys, clamps at the ends and keeps the choice', async () => {
     const contexte = await navigateur().newContext({ viewport: { width: 1100, height: 720 } });
     const page = await contexte.newPage();
-    try {
-      await page.goto(urlBase() + '/');
-      await page.waitForSelector('#ql-ouverture');
-      await page.click('#ql-ouverture button');
-      await page.waitForFunction(() => !document.getElementById('ql-ouverture'));
-      const cadran = page.locator('.vrisk');
-      await cadran.waitFor();
-      await cadran.focus();
-      const etat = () =>
-        page.evaluate(() => ({
-          zoom: document.documentElement.style.getPropertyValue('zoom'),
-          cle: localStorage.getItem('vor:zoom-interface'),
-        }));
-      const vus: { zoom: string; cle: string | null }[] = [];
-      for (let i = 0; i < 4; i++) {
-        await page.keyboard.press('ArrowUp');
-        await page.waitForTimeout(50);
-        vus.push(await etat());
-      }
-      expect(vus).toEqual([
-        { zoom: '1.1', cle: '1.1' },
-        { zoom: '1.25', cle: '1.25' },
-        { zoom: '1.5', cle: '1.5' },
-        { zoom: '1.5', cle: '1.5' },
-      ]);
-      // The choice survives a reload and is applied before the opening plays.
-      await page.reload();
-      await page.waitForSelector('#ql-ouverture');
-      expect(await etat()).toEqual({ zoom: '1.5', cle: '1.5' });
-      await page.click('#ql-ouverture button');
-      await page.waitForFunction(() => !document.getElementById('ql-ouverture'));
-      await cadran.waitFor();
-      await cadran.focus();
-      for (let i = 0; i < 7; i++) await page.keyboard.press('ArrowDown');
+    await page.goto(urlBase() + '/');
+    await page.waitForSelector('#ql-ouverture');
+    await page.click('#ql-ouverture button');
+    await page.waitForFunction(() => !document.getElementById('ql-ouverture'));
+    const cadran = page.locator('.vrisk');
+    await cadran.waitFor();
+    await cadran.focus();
+    const etat = () =>
+      page.evaluate(() => ({
+        zoom: document.documentElement.style.getPropertyValue('zoom'),
+        cle: localStorage.getItem('vor:zoom-interface'),
+      }));
+    const vus: { zoom: string; cle: string | null }[] = [];
+    for (let i = 0; i < 4; i++) {
+      await page.keyboard.press('ArrowUp');
       await page.waitForTimeout(50);
-      expect(await etat()).toEqual({ zoom: '0.8', cle: '0.8' });
-      // A click brings back the normal size and removes the key.
-      await cadran.click();
-      await page.waitForTimeout(50);
-      expect(await etat()).toEqual({ zoom: '', cle: null });
-    } finally {
-      await contexte.close();
+      vus.push(await etat());
     }
+    expect(vus).toEqual([
+      { zoom: '1.1', cle: '1.1' },
+      { zoom: '1.25', cle: '1.25' },
+      { zoom: '1.5', cle: '1.5' },
+      { zoom: '1.5', cle: '1.5' },
+    ]);
+    // The choice survives a reload and is applied before the opening plays.
+    await page.reload();
+    await page.waitForSelector('#ql-ouverture');
+    expect(await etat()).toEqual({ zoom: '1.5', cle: '1.5' });
+    await page.click('#ql-ouverture button');
+    await page.waitForFunction(() => !document.getElementById('ql-ouverture'));
+    await cadran.waitFor();
+    await cadran.focus();
+    for (let i = 0; i < 7; i++) await page.keyboard.press('ArrowDown');
+    await page.waitForTimeout(50);
+    expect(await etat()).toEqual({ zoom: '0.8', cle: '0.8' });
+    // A click brings back the normal size and removes the key.
+    await cadran.click();
+    await page.waitForTimeout(50);
+    expect(await etat()).toEqual({ zoom: '', cle: null });
   });
 });
 
