@@ -1350,7 +1350,9 @@ export function bilanGlissant(
   for (let i = w; i < w + 12; i++) pocheC += m.pocheC[i];
 
   // Running sums for the curve.
-  const courbe: PointCourbe[] = [];
+  // One point per month from `premier` to `dernier`, every place filled.
+  const courbe: PointCourbe[] = new Array<PointCourbe>(dernier - premier + 1);
+  let nPoints = 0;
   let somme = 0;
   let sommePlafond = 0;
   for (let i = 0; i < n; i++) {
@@ -1365,7 +1367,7 @@ export function bilanGlissant(
     const plafondFenetreC = Math.round(sommePlafond / 12);
     const point: PointCourbe = { finIdx: f, total: somme / 100, pct: pourcentage(somme, plafondFenetreC) };
     if (m.plafondC[i] > 0) point.seuilAn = m.plafondC[i] / 100;
-    courbe.push(point);
+    courbe[nPoints++] = point;
   }
 
   return {
