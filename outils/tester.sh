@@ -13,6 +13,7 @@ cmake --build build -j"$(nproc)"
 echo "== Types (tsc)"
 npx tsc -p web/tsconfig.json --noEmit
 npx tsc -p tests/desktop/tsconfig.json
+npx tsc -p tests/browser/tsconfig.json
 
 echo "== C++ (CTest)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -54,7 +54,7 @@ describe('textes remplis', () => {
       accepte: false,
       stockage: { ql_langue: langue, ...semer([dossierEssai('d_1', 'Anne', 'LEMOINE', { profil: { smc: '20000', annee: new Date().getFullYear() - 1 } })]) },
     });
-    const restes = () => page.evaluate(() => (document.body.innerText.match(/\{[A-Za-z0-9_]+\}/g) ?? []).concat(
+    const restes = () => page.evaluate(() => ((document.body.innerText.match(/\{[A-Za-z0-9_]+\}/g) ?? []) as string[]).concat(
       [...document.querySelectorAll('[title],[aria-label]')].flatMap((e) => `${e.getAttribute('title') ?? ''} ${e.getAttribute('aria-label') ?? ''}`.match(/\{[A-Za-z0-9_]+\}/g) ?? []),
     ));
     const dialogue = page.getByRole('alertdialog');

@@ -158,7 +158,7 @@ describe('opening', () => {
     expect(duree).toBeGreaterThan(5500);
     expect(duree).toBeLessThan(8000);
 
-    await page.evaluate(() => window.__ouverture?.());
+    await page.evaluate(() => (window as unknown as { __ouverture?: () => void }).__ouverture?.());
     await page.waitForSelector('#ql-ouverture');
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => !document.getElementById('ql-ouverture'), null, { timeout: 1500 });
@@ -169,7 +169,7 @@ describe('opening', () => {
     await page.waitForSelector('#ql-ouverture');
     await page.evaluate(() => {
       (window as unknown as { premiere: Element | null }).premiere = document.getElementById('ql-ouverture');
-      window.__ouverture?.();
+      (window as unknown as { __ouverture?: () => void }).__ouverture?.();
     });
     await page.waitForFunction(() => {
       const o = document.getElementById('ql-ouverture');

@@ -113,7 +113,7 @@ describe('partage par rôle', () => {
     const drh = rh.contenu.dossier;
     expect(drh.journal.map((e: { id: string }) => e.id)).toEqual(['e-sal']);
     expect(drh.coffre).toEqual([]);
-    expect(drh.depenses).toMatchObject(dossier.depenses);
+    expect(drh.depenses).toMatchObject((dossier as Record<string, unknown>).depenses as object);
     expect(drh.profil).toMatchObject({
       prenom: 'Léa',
       nom: 'MARTIN',
