@@ -38,7 +38,8 @@ export function estObjet(v: unknown): v is Objet {
   return typeof v === 'object' && v !== null && !Array.isArray(v);
 }
 
-function copieProfonde<T>(v: T): T {
+/** A deep copy of plain data: arrays and plain objects copied, other values kept. */
+export function copieProfonde<T>(v: T): T {
   if (Array.isArray(v)) return v.map(copieProfonde) as unknown as T;
   if (estObjet(v)) {
     const o: Objet = {};

@@ -27,7 +27,7 @@
 //   they follow the "statut" nature.
 // - Every copied value is a deep copy: the given dossier is never changed and
 //   shares nothing with the result.
-import { estObjet } from './dossier';
+import { copieProfonde, estObjet } from './dossier';
 
 import type { Dossier, Perimetre } from './types';
 
@@ -35,15 +35,7 @@ type Objet = Record<string, unknown>;
 export type Nature = 'statut' | 'financier';
 
 
-function copie<T>(v: T): T {
-  if (Array.isArray(v)) return v.map(copie) as unknown as T;
-  if (estObjet(v)) {
-    const o: Objet = {};
-    for (const k of Object.keys(v)) o[k] = copie(v[k]);
-    return o as T;
-  }
-  return v;
-}
+const copie = copieProfonde;
 
 const NATURES_ROLE: Readonly<Record<string, readonly Nature[]>> = {
   aidant: ['statut', 'financier'],
