@@ -8,7 +8,7 @@ PAQUETS=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libgtest-dev
   nodejs npm
   xvfb xauth dbus dbus-x11 webkit2gtk-driver chromium xdotool x11-utils
-  unzip zip libarchive-tools python3 fonts-dejavu-core
+  unzip zip libarchive-tools python3 fonts-dejavu-core fonts-noto-color-emoji
 )
 manquants=()
 for p in "${PAQUETS[@]}"; do
