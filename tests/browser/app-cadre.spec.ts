@@ -126,4 +126,31 @@ describe('sélecteur de langue', () => {
     const bas = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--cl-bas'));
     expect(bas).toMatch(/^\d+px$/);
   });
+
+  it('à 1024 × 640, la colonne flottante ne recouvre aucun bouton de l’accueil ni du journal', async () => {
+    const journal = Array.from({ length: 12 }, (_, m) => ({ id: `s${m}`, sourceKey: 'salaire', montantBrut: 1000, mois: m, annee: an }));
+    const page = await ouvrirApp(navigateur(), {
+      stockage: semer(['Anne LEMOINE', 'Paul MARTIN', 'Rémi PETIT', 'Zoé ROUX', 'Luc BLANC'].map((n, i) => dossierEssai(`d_${i}`, n.split(' ')[0], n.split(' ')[1], { journal }))),
+      contexte: { viewport: { width: 1024, height: 640 } },
+    });
+    await page.getByRole('button', { name: 'Langues' }).waitFor({ timeout: 15_000 });
+    // the rightmost edge reached by any control of the screen, against the column's left edge
+    const recouvrement = () =>
+      page.evaluate(() => {
+        const gauche = document.querySelector('.bl-colonne')!.getBoundingClientRect().left;
+        // the tab strip scrolls sideways on its own, so its tabs are left out
+        const rects = [...document.querySelectorAll('#contenu button:not([role=tab]), #contenu input, #contenu select')]
+          .map((e) => e.getBoundingClientRect())
+          .filter((b) => b.width > 0 && b.height > 0);
+        const droite = Math.max(...rects.map((b) => b.right));
+        return { droite: Math.round(droite), gauche: Math.round(gauche) };
+      });
+    let r = await recouvrement();
+    expect(r.droite).toBeLessThanOrEqual(r.gauche);
+    await ouvrir(page, 'Anne LEMOINE');
+    await page.getByRole('tab', { name: 'Saisie' }).click();
+    await page.getByRole('heading', { name: 'Journal des paiements' }).waitFor();
+    r = await recouvrement();
+    expect(r.droite).toBeLessThanOrEqual(r.gauche);
+  });
 });
