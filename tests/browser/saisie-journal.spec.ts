@@ -226,6 +226,21 @@ describe('journal des paiements', () => {
     expect(Object.keys(d.journal[1])).not.toContain('chomagePostDirozuvare');
   });
 
+  it('clavier : la case « trop-perçu probable » d’une ligne montre nettement son focus', async () => {
+    const page = await ouvrirApp(navigateur(), { stockage: semer([general]) });
+    await ouvrirSaisie(page, 'Paul LEROY');
+    const cases = page.getByRole('checkbox', { name: /Trop-perçu probable/ });
+    await cases.first().focus();
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Tab');
+    const anneau = await page.evaluate(() => {
+      const e = document.activeElement as HTMLElement;
+      const s = getComputedStyle(e);
+      return { type: (e as HTMLInputElement).type, trait: s.outlineStyle, epaisseur: parseFloat(s.outlineWidth) };
+    });
+    expect(anneau).toEqual({ type: 'checkbox', trait: 'solid', epaisseur: 2 });
+  });
+
   it('clavier : le focus reste dans le formulaire et y revient ; choix de l’activité, Échap par étages', async () => {
     const id = 'd_clavier';
     const dossier = dossierEssai(id, 'Ines', 'Roux', {
