@@ -93,6 +93,22 @@ describe('écran d’accueil', () => {
     await page.goBack();
     await page.getByText('Dossiers masqués').waitFor();
   });
+
+  it('passé en anglais, le filtre et les drapeaux des cartes parlent anglais, et repassent en français', async () => {
+    const page = await ouvrirApp(navigateur(), { stockage: semer(dossiers) });
+    const langues = page.getByRole('button', { name: 'Langues' });
+    await langues.waitFor({ timeout: 15_000 });
+    await langues.click();
+    await page.getByRole('button', { name: 'Basculer la langue' }).click();
+    await page.getByRole('heading', { name: 'My dossiers' }).waitFor();
+    const filtre = page.locator('.drapeau-filtre');
+    expect((await filtre.textContent())?.trim()).toBe('To follow');
+    expect(await page.getByRole('button', { name: 'Mark “to follow”' }).count()).toBe(3);
+    await page.getByRole('button', { name: 'Français' }).click();
+    await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+    expect((await filtre.textContent())?.trim()).toBe('À suivre');
+    expect(await page.getByRole('button', { name: 'Marquer « à suivre »' }).count()).toBe(3);
+  });
 });
 
 const zip = () => Buffer.from([0x50, 0x4b, 0x03, 0x04, 0x14, 0, 0, 0, 0, 0]);

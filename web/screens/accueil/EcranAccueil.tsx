@@ -68,12 +68,10 @@ export function EcranAccueil(p: ProprietesAccueil) {
     [p.dossiers, recherche, niveau, marques],
   );
   const nbFiltre = useMemo(() => compterMarques(p.dossiers, marques, niveau), [p.dossiers, marques, niveau]);
-  const motsDrapeau = useMemo(() => {
-    const m: Record<string, string> = {};
-    for (const k of ['poser', 'suivre', 'urgent', 'versUrgent', 'versInactif', 'versRien', 'inactif', 'depuis', 'aujourdhui', 'filtreTous', 'filtreSuivre', 'filtreUrgent', 'filtreInactif', 'filtreTitre'])
-      m[k] = t(`drapeau.${k}`);
-    return m;
-  }, [t]);
+  // read at each render: `t` stays the same function when the language or its texts change
+  const motsDrapeau: Record<string, string> = {};
+  for (const k of ['poser', 'suivre', 'urgent', 'versUrgent', 'versInactif', 'versRien', 'inactif', 'depuis', 'aujourdhui', 'filtreTous', 'filtreSuivre', 'filtreUrgent', 'filtreInactif', 'filtreTitre'])
+    motsDrapeau[k] = t(`drapeau.${k}`);
 
   async function charger(f: File) {
     const r = await lireFichierDossier(f, {
