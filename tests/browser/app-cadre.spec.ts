@@ -109,6 +109,38 @@ describe('cadre du dossier', () => {
   });
 });
 
+describe('focus au clavier dans le cadre', () => {
+  it('l’anneau d’un onglet tient dans la rangée qui défile, celui de « Fichier » est opaque sur l’en-tête sombre', async () => {
+    const page = await ouvrirApp(navigateur(), { stockage: semer([dossierEssai('d_1', 'Anne', 'LEMOINE')]) });
+    await ouvrir(page, 'Anne LEMOINE');
+    const anneau = () =>
+      page.evaluate(() => {
+        const e = document.activeElement as HTMLElement;
+        const s = getComputedStyle(e);
+        const b = e.getBoundingClientRect();
+        const deborde = parseFloat(s.outlineOffset) + parseFloat(s.outlineWidth);
+        const rangee = e.closest('.tabbar')?.getBoundingClientRect();
+        return {
+          texte: e.textContent?.trim(),
+          trait: s.outlineStyle,
+          // rgb() has no alpha; rgba() with an alpha below 1 is a see-through ring
+          opaque: !/rgba\(.*,\s*0?\.\d+\)$/.test(s.outlineColor),
+          dansLaRangee: rangee ? b.top - deborde >= rangee.top && b.bottom + deborde <= rangee.bottom : null,
+        };
+      });
+    for (const nom of ['Tableau de bord', 'Saisie']) {
+      await page.getByRole('tab', { name: nom }).focus();
+      await page.keyboard.press('Shift+Tab');
+      await page.keyboard.press('Tab');
+      expect(await anneau()).toEqual({ texte: nom, trait: 'solid', opaque: true, dansLaRangee: true });
+    }
+    await page.getByRole('button', { name: /Fichier/ }).focus();
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Tab');
+    expect(await anneau()).toEqual({ texte: 'Fichier', trait: 'solid', opaque: true, dansLaRangee: null });
+  });
+});
+
 describe('sélecteur de langue', () => {
   it('paraît avec les cartes, bascule le cadre en anglais et revient au français, sans violation grave', async () => {
     const page = await ouvrirApp(navigateur(), { stockage: semer([dossierEssai('d_1', 'Anne', 'LEMOINE')]) });
