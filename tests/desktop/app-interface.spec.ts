@@ -37,12 +37,7 @@ const ASSISTANT = `
 describe('coquille de l’application dans la fenêtre', () => {
   const banc = new Banc();
   afterEach(() => banc.nettoyer());
-  async function session(iso: Isolement): Promise<SessionBureau> {
-    const s = await banc.ouvrir(iso);
-    await s.attendreElement('main');
-    await s.executer(AIDES);
-    return s;
-  }
+  const session = (iso: Isolement) => banc.ouvrirAvecAides(iso, AIDES);
 
   it('les éléments d’Édition suivent le cadre ; « À propos » du menu s’ouvre dans la page', async () => {
     const iso = banc.isoler();

@@ -31,12 +31,7 @@ describe('menu natif et interface', () => {
   const banc = new Banc();
   afterEach(() => banc.nettoyer());
 
-  async function session(iso: Isolement): Promise<SessionBureau> {
-    const s = await banc.ouvrir(iso);
-    await s.attendreElement('main');
-    await s.executer(AIDES);
-    return s;
-  }
+  const session = (iso: Isolement) => banc.ouvrirAvecAides(iso, AIDES);
   const choisir = (s: SessionBureau, libelle: string) => s.invoke('__automatisation:choisir', { libelle });
 
   /** A fresh home with one stored dossier that has no regime yet, opened in the frame. */

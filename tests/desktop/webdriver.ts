@@ -328,6 +328,14 @@ export class Banc {
     return s;
   }
 
+  /** Opens the application, waits for its page and installs the test's helper script in it. */
+  async ouvrirAvecAides(isolement: Isolement, aides: string): Promise<SessionBureau> {
+    const s = await this.ouvrir(isolement);
+    await s.attendreElement('main');
+    await s.executer(aides);
+    return s;
+  }
+
   async nettoyer(): Promise<void> {
     while (this.sessions.length) await this.sessions.pop()!.fermer();
     while (this.isolements.length) this.isolements.pop()!.nettoyer();

@@ -978,6 +978,19 @@ function reductionMensuelle(depassementC: number, ctx: Contexte): number {
   return Math.round(depassementC / (ctx.ieg ? 12 : 24)) / 100;
 }
 
+/** The ceiling fields a year's and a window's results share, in euros. */
+function champsDuPlafond(ev: Evaluation, ctx: Contexte) {
+  return {
+    seuil: ev.seuilC / 100,
+    pct: ev.pct,
+    statut: ev.statut,
+    depassement: ev.depassementC / 100,
+    reduction: reductionMensuelle(ev.depassementC, ctx),
+    parPeriode: ev.parPeriode,
+    periodes: ev.periodes,
+  };
+}
+
 interface Mois {
   compteC: Float64Array;
   pocheC: Float64Array;
@@ -1298,13 +1311,7 @@ function bilanAnnuelCtx(
     annee: y,
     totalCompte: ev.totalC / 100,
     totalPoche: pocheTotal / 100,
-    seuil: ev.seuilC / 100,
-    pct: ev.pct,
-    statut: ev.statut,
-    depassement: ev.depassementC / 100,
-    reduction: reductionMensuelle(ev.depassementC, ctx),
-    parPeriode: ev.parPeriode,
-    periodes: ev.periodes,
+    ...champsDuPlafond(ev, ctx),
     rows,
     parSource,
   };
@@ -1373,13 +1380,7 @@ export function bilanGlissant(
   return {
     total: ev.totalC / 100,
     poche: pocheC / 100,
-    seuil: ev.seuilC / 100,
-    pct: ev.pct,
-    statut: ev.statut,
-    depassement: ev.depassementC / 100,
-    reduction: reductionMensuelle(ev.depassementC, ctx),
-    parPeriode: ev.parPeriode,
-    periodes: ev.periodes,
+    ...champsDuPlafond(ev, ctx),
     debutIdx,
     finIdx,
     courbe,

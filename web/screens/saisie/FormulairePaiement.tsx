@@ -461,6 +461,19 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
 
   const titresEtapes = ['sai.titreSource', 'sai.titreMontant', 'sai.titreQuand', 'sai.titreVerifier'];
 
+  // the two save buttons, alike in both modes
+  const boutonAjouter = (
+    <button type="button" className="btn ghost" disabled={!verif.valide} title={t('sai.enregistrerAjouterTip')} onClick={() => enregistrer(true)}>
+      {t('sai.enregistrerAjouter')}
+    </button>
+  );
+  const boutonEnregistrer = (suffixe: string) => (
+    <button type="button" className="btn" disabled={!verif.valide} onClick={() => enregistrer(false)}>
+      {t('commun.enregistrer')}
+      {suffixe}
+    </button>
+  );
+
   return (
     <div className="overlay" onMouseDown={(ev) => ev.target === ev.currentTarget && p.onClose()}>
       <div
@@ -513,18 +526,8 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
                 </button>
               ) : (
                 <>
-                  <button
-                    type="button"
-                    className="btn ghost"
-                    disabled={!verif.valide}
-                    title={t('sai.enregistrerAjouterTip')}
-                    onClick={() => enregistrer(true)}
-                  >
-                    {t('sai.enregistrerAjouter')}
-                  </button>
-                  <button type="button" className="btn" disabled={!verif.valide} onClick={() => enregistrer(false)}>
-                    {t('commun.enregistrer')} ✓
-                  </button>
+                  {boutonAjouter}
+                  {boutonEnregistrer(' ✓')}
                 </>
               )}
             </>
@@ -533,20 +536,8 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
               <button type="button" className="btn ghost" onClick={p.onClose}>
                 {t('commun.annuler')}
               </button>
-              {!edite && (
-                <button
-                  type="button"
-                  className="btn ghost"
-                  disabled={!verif.valide}
-                  title={t('sai.enregistrerAjouterTip')}
-                  onClick={() => enregistrer(true)}
-                >
-                  {t('sai.enregistrerAjouter')}
-                </button>
-              )}
-              <button type="button" className="btn" disabled={!verif.valide} onClick={() => enregistrer(false)}>
-                {t('commun.enregistrer')}
-              </button>
+              {!edite && boutonAjouter}
+              {boutonEnregistrer('')}
             </>
           )}
         </div>
