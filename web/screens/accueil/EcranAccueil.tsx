@@ -16,8 +16,7 @@ import { CarteDossier } from './CarteDossier';
 import { PanneauEmplacement } from './PanneauEmplacement';
 import { SectionDemos } from './SectionDemos';
 import { calculerCompteurs, compterMarques, filtrerListe, statutDe } from './liste';
-import type { Barre } from '../../shell/app/App';
-import type { DossierApp } from '../../shell/app/types';
+import type { Barre, DossierApp } from '../../shell/app/types';
 import './accueil.css';
 
 export interface ProprietesAccueil {

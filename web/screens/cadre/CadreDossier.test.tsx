@@ -4,7 +4,7 @@
 // sample's header, and the Édition menu's "app:recuperer" opens earlier versions.
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
-import type { ContexteOnglet } from './ecrans';
+import type { ContexteOnglet } from './contexte';
 
 vi.mock('./ecrans', () => {
   const Ecran = ({ ctx }: { ctx: ContexteOnglet }) => (

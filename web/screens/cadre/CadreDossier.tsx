@@ -7,7 +7,8 @@ import * as m from '../../model';
 import { marque } from '../../boot/marque';
 import { BarreHaut, DefileurOnglets, PastilleSauvegarde } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
-import { ecrans, modales, type ContexteOnglet } from './ecrans';
+import { ecrans, modales } from './ecrans';
+import type { ContexteOnglet } from './contexte';
 import {
   enLectureSeule,
   estPartageRecu,
@@ -16,7 +17,7 @@ import {
   perimetreDuPartage,
   type CleOnglet,
 } from './onglets';
-import type { Barre } from '../../shell/app/App';
+import type { Barre } from '../../shell/app/types';
 import type { DossierApp, Profil } from '../../shell/app/types';
 import './cadre.css';
 
@@ -117,6 +118,7 @@ export function CadreDossier(p: ProprietesCadre) {
     statut,
     notifier,
     ouvrirModale: (cle, argument) => setModale({ cle, argument }),
+    modaleDisponible: (cle) => !!modales[cle],
     operations: {
       remplacerDossier: p.remplacerDossier,
       ajouterDossier: p.ajouterDossier,

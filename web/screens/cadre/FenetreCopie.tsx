@@ -4,7 +4,7 @@ import { useEffect } from 'react';
 import { traduire } from '../../i18n';
 import { exporterDossierComplet, exporterDossierJson } from '../../formats';
 import { versionApp } from '../../shell/kit';
-import type { ContexteOnglet } from './ecrans';
+import type { ContexteOnglet } from './contexte';
 
 export function messageCopieComplete(r: { ok?: boolean; annule?: boolean; nbDocuments?: number; manquants?: string[]; tropVolumineux?: boolean }): string | null {
   if (r.annule) return null;

@@ -23,7 +23,7 @@ import { CarteChiffre, JaugeBarre } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
 import CadranPlafond from '../commun/CadranPlafond';
 import { AvisRegime, AvisRegimeHorsListe, PorteRegime } from '../regime/Regime';
-import type { ContexteOnglet } from '../cadre/ecrans';
+import type { ContexteOnglet } from '../cadre/contexte';
 import type { CleOnglet } from '../cadre/onglets';
 import { alertesDossier, dateManuelle, effetsPlafonds, moisEcheanceProfil, revalorisationDue } from './alertes';
 import { organismesSansEcheance } from './echeances';

@@ -3,7 +3,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import EcranPartage from './EcranPartage';
-import type { ContexteOnglet } from '../cadre/ecrans';
+import type { ContexteOnglet } from '../cadre/contexte';
 import type { Ecrire } from './generer';
 
 afterEach(cleanup);

@@ -4,7 +4,7 @@ import { useState } from 'react';
 import { useLangue } from '../../i18n';
 import { naturesDuRole, type Nature } from '../../model';
 import { exporterPartage } from '../../formats';
-import type { ContexteOnglet } from '../cadre/ecrans';
+import type { ContexteOnglet } from '../cadre/contexte';
 import { ROLES, droitsDuRole, estRole } from './droits';
 import { genererPartage, type Coches, type Ecrire } from './generer';
 import './partage.css';

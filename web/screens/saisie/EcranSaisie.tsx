@@ -6,7 +6,7 @@ import { moisNoms, tRegime, traduire, useLangue } from '../../i18n';
 import { compterEcriture, estIeg, formatEuros, montantBrut, sourceDe, CLE_AUTRE } from '../../model';
 import { MenuCentimes, useEchap } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
-import { modales, type ContexteOnglet } from '../cadre/ecrans';
+import type { ContexteOnglet } from '../cadre/contexte';
 import { libelleSource } from './FormulairePaiement';
 import { anneesJournal, courriersDe, dateFr, lignesAnnee, anneeEcriture, sommesDeLAnnee, texteHorsInvalidite } from './journal';
 import { delierEcriture, documentsDeLEcriture, justifieEcriture, liensEcritures } from './liens';
@@ -130,7 +130,7 @@ export default function EcranSaisie({ ctx }: { ctx: ContexteOnglet }) {
   const mode = ctx.reglages?.modeSaisie === 'guidee' ? 'guidee' : 'rapide';
   const colonneRisque = !ieg && !ctx.lectureSeule;
   const documentsVisibles = ctx.ongletsVisibles.includes('documents');
-  const avecCourrier = !!modales.courrier && !ctx.lectureSeule;
+  const avecCourrier = !!ctx.modaleDisponible?.('courrier') && !ctx.lectureSeule;
   const caisse = caisseDe(profil);
 
   const ouverte = (a: number) => (a in ouvertes ? ouvertes[a] : a === annees[0]);

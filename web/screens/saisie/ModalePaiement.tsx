@@ -3,7 +3,7 @@
 // with a new id), its justification documents linked, and a toast tells the user
 // what the fund will count.
 import { useState } from 'react';
-import type { ContexteOnglet } from '../cadre/ecrans';
+import type { ContexteOnglet } from '../cadre/contexte';
 import FormulairePaiement from './FormulairePaiement';
 import { coffreAvecJustificatifs, journalAvecEcriture, preparerPaiement } from './enregistrement';
 

@@ -2,7 +2,7 @@
 // by stand-in updaters (each applies its function to the current value, as the
 // application's updaters do).
 import { describe, expect, it } from 'vitest';
-import type { ContexteOnglet } from '../cadre/ecrans';
+import type { ContexteOnglet } from '../cadre/contexte';
 import { declarerReclame, marquerRisque, supprimerEcriture } from './EcranSaisie';
 import { enregistrerPaiement, ouvreGuidee } from './ModalePaiement';
 

@@ -22,7 +22,7 @@ import { creerAffichageSauvegarde, creerMinuterieUnique, DELAI_PAS_ANNULATION, t
 import * as hist from './historique';
 import { ecranAffiche, entree, lireEntree } from './navigation';
 import { actionClavier, entreeQuitteChamp } from './clavier';
-import type { AccesEtat, DossierApp, EtatDossiers, Profil } from './types';
+import type { AccesEtat, Barre, DossierApp, EtatDossiers, Profil } from './types';
 import './app.css';
 
 export const CLE_AVERTISSEMENT = 'ql_avertissement_v1';
@@ -33,16 +33,6 @@ function lireAcceptation(): boolean {
   } catch {
     return true;
   }
-}
-
-/** What the home screen and the dossier frame draw in their top bar. */
-export interface Barre {
-  etat: EtatSauvegarde;
-  tick: number;
-  annuler: () => void;
-  retablir: () => void;
-  peutAnnuler: boolean;
-  peutRetablir: boolean;
 }
 
 type Maj<T> = (f: (ancien: T) => T) => void;

@@ -1,5 +1,6 @@
 // Loose shapes the application shell relies on; the full records belong to the model.
 import type { Ecran } from './navigation';
+import type { EtatSauvegarde } from './minuteries';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 export interface DossierApp {
@@ -52,4 +53,14 @@ export interface ResultatSauvegardeTout {
   echecs?: string[];
   manquants?: { dossier: string; docs: string[] }[];
   volumineux?: string[];
+}
+
+/** What the home screen and the dossier frame draw in their top bar. */
+export interface Barre {
+  etat: EtatSauvegarde;
+  tick: number;
+  annuler: () => void;
+  retablir: () => void;
+  peutAnnuler: boolean;
+  peutRetablir: boolean;
 }
