@@ -2,8 +2,9 @@
 
 import { afficherBoite, choisirDossier, estBureau, marquerDossierSauvegarde } from '../formats/appuis';
 
-export const CLE_DOSSIER_SAUVEGARDE = 'quillane:dossier-sauvegarde';
-export const CLE_DERNIERE_SAUVEGARDE = 'vor:derniere-sauvegarde';
+import { CLE_DERNIERE_SAUVEGARDE, CLE_DOSSIER_SAUVEGARDE } from '../store/cles';
+
+export { CLE_DERNIERE_SAUVEGARDE, CLE_DOSSIER_SAUVEGARDE };
 
 /** The backup folder's path, or null (also on a storage error). */
 export function dossierSauvegarde(): string | null;

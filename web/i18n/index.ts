@@ -10,6 +10,7 @@ import { useSyncExternalStore } from 'react';
 import { dictionnaireFr } from './fr';
 import type { Dictionnaire } from './dictionnaire';
 import { marquePourTextes } from './marque';
+import { CLE_LANGUE } from '../store/cles';
 
 export type { Dictionnaire, Section } from './dictionnaire';
 export { dictionnaireFr };
@@ -67,7 +68,7 @@ for (const [code, nom, nomFr, pays, auto, locale] of LANGUES) {
 }
 
 /** Local-store key of the language last chosen (not part of the durable copy). */
-export const CLE_LANGUE = 'ql_langue';
+export { CLE_LANGUE };
 
 type Chargeur = () => Promise<unknown>;
 

@@ -2,10 +2,11 @@
 // zoom factor inside the desktop shell, the CSS zoom of the document element elsewhere),
 // measuring the level in force, a wheel-gesture filter and change notification.
 import { definirZoomVue, ipc } from '../bridge/coquille';
+import { CLE_ZOOM } from '../store/cles';
 
 export const niveauxZoom: readonly number[] = Object.freeze([0.8, 0.9, 1, 1.1, 1.25, 1.5]);
 export const zoomNormal = 1;
-export const CLE_ZOOM = 'vor:zoom-interface';
+export { CLE_ZOOM };
 
 const ECART_MESURE = 0.02;
 

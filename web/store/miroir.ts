@@ -10,22 +10,34 @@
 
 import { invoke } from '../bridge/coquille';
 import { estBureau } from '../bridge/bureau';
-import { CLE_DOSSIER_PRO, CLE_TOMBES, PREFIXE_AVANT, PREFIXE_DOSSIER, CLE_BAC } from './cles';
+import {
+  CLE_BAC,
+  CLE_CATEGORIES,
+  CLE_DOSSIER_PRO,
+  CLE_DOSSIER_SAUVEGARDE,
+  CLE_MARQUES,
+  CLE_OPTIONS_ARCHIVES,
+  CLE_RACINE_COFFRE,
+  CLE_TOMBES,
+  CLE_ZOOM,
+  PREFIXE_AVANT,
+  PREFIXE_DOSSIER,
+} from './cles';
 import { ecrireProtege, lire, toutesCles } from './stockage';
 import { lireBac, lireTombes } from './dossiers';
 
 export const clesDurables: readonly string[] = [
-  'quillane:dossier:',
-  'quillane:bac',
-  'quillane:avant:',
-  'quillane:dossier-sauvegarde',
-  'quillane:racine-coffre',
-  'quillane:tombes',
-  'quillane:dossier-pro',
-  'vor:zoom-interface',
-  'vor:marques',
-  'vor:categories',
-  'vor:options-archives',
+  PREFIXE_DOSSIER,
+  CLE_BAC,
+  PREFIXE_AVANT,
+  CLE_DOSSIER_SAUVEGARDE,
+  CLE_RACINE_COFFRE,
+  CLE_TOMBES,
+  CLE_DOSSIER_PRO,
+  CLE_ZOOM,
+  CLE_MARQUES,
+  CLE_CATEGORIES,
+  CLE_OPTIONS_ARCHIVES,
 ];
 
 export const estCleDurable = (cle: string) => clesDurables.some((e) => cle === e || cle.startsWith(e));

@@ -23,9 +23,10 @@ import * as hist from './historique';
 import { ecranAffiche, entree, lireEntree } from './navigation';
 import { actionClavier, entreeQuitteChamp } from './clavier';
 import type { AccesEtat, Barre, DossierApp, EtatDossiers, Profil } from './types';
+import { CLE_AVERTISSEMENT } from '../../store/cles';
 import './app.css';
 
-export const CLE_AVERTISSEMENT = 'ql_avertissement_v1';
+export { CLE_AVERTISSEMENT };
 
 function lireAcceptation(): boolean {
   try {

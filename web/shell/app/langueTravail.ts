@@ -1,8 +1,10 @@
 // The working language kept beside French by the language picker, when the picker
 // comes into view, and the height it publishes to the other floating controls.
 
+import { CLE_LANGUE_TRAVAIL } from '../../store/cles';
+
 /** Local-store key of the working language (never "fr"; not part of the durable copy). */
-export const CLE_LANGUE_TRAVAIL = 'ql_langue_travail';
+export { CLE_LANGUE_TRAVAIL };
 
 /** The stored code when it names a language of the table other than French; else the
  * current language when it is not French and in the table; else "en". */
