@@ -1,7 +1,5 @@
-// Our desktop web-view shell over GTK 3 and WebKitGTK: the application with its
-// single-instance guard, the window "main" and its web view, the application
-// URL scheme serving the embedded files, the IPC channel and the shell services
-// the page is granted.
+// The application's life cycle over GTK 3 and WebKitGTK: its registrations, the
+// single-instance guard, start (web context, windows, set-up hook) and quit.
 #pragma once
 
 #include <functional>
@@ -11,47 +9,13 @@
 #include <vector>
 
 #include "context/contexte.hpp"
+#include "platform/fenetre.hpp"
 #include "platform/ipc.hpp"
 #include "platform/resultat.hpp"
 
-typedef struct _GtkWidget GtkWidget;
-typedef struct _GtkWindow GtkWindow;
-typedef struct _GtkBox GtkBox;
-typedef struct _WebKitWebView WebKitWebView;
 typedef struct _GtkApplication GtkApplication;
 
 namespace vor {
-
-class Application;
-
-class Fenetre {
-public:
-    const std::string& label() const { return label_; }
-    GtkWindow* fenetre_gtk() const { return fenetre_; }
-    WebKitWebView* vue() const { return vue_; }
-    // Box above the web view where the menu bar goes.
-    GtkBox* zone_menu() const { return zone_menu_; }
-
-    // Runs a script in the page without waiting for its result.
-    void executer_script(const std::string& script);
-    void recharger();
-    void deminimiser();
-    void montrer();
-    void donner_focus();
-    // Delivers a shell event to the page's listeners.
-    void emettre(const std::string& evenement, const std::string& charge_json);
-    bool ecoute(const std::string& evenement) const;
-
-private:
-    friend class Application;
-    friend struct EtatApplication;
-    std::string label_;
-    GtkWindow* fenetre_ = nullptr;
-    WebKitWebView* vue_ = nullptr;
-    GtkBox* zone_menu_ = nullptr;
-    std::map<std::string, int> ecoutes_;
-    double defilement_zoom_ = 0;
-};
 
 struct EtatApplication;
 

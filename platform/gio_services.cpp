@@ -1,3 +1,5 @@
+// Desktop services over GLib/GIO: XDG known folders, the default-handler opener,
+// the freedesktop file-manager interface and the freedesktop trash.
 #include "platform/gio_services.hpp"
 
 #include <cerrno>

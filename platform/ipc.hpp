@@ -1,4 +1,5 @@
-// One command sent by the page over the IPC channel, and its one reply.
+// One command sent by the page over the IPC channel, and its one reply, as the
+// IPC scheme hands them to the application's command handler.
 #pragma once
 
 #include <functional>

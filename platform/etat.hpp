@@ -1,0 +1,53 @@
+// The state one running application shares between the platform layer's parts
+// (life cycle, window, schemes, shell commands, dialogues, drops, automation).
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/application.hpp"
+
+namespace vor {
+
+struct EtatApplication {
+    Application* app = nullptr;
+    bool automatisation = false;
+    GtkApplication* gtk = nullptr;
+    WebKitWebContext* contexte_web = nullptr;
+    ContexteApplication contexte;
+    std::vector<std::unique_ptr<Fenetre>> fenetres;
+    Application::RappelSecondeInstance seconde_instance;
+    Application::CrochetInstallation crochet;
+    GestionnaireCommandes gestionnaire;
+    bool dialogues = false, fichiers = false, ouvreur = false;
+    bool active = false;
+    int statut = 0;
+    bool en_sortie = false;
+    std::vector<std::string> scripts_supplementaires;
+
+    Fenetre* fenetre_de_vue(WebKitWebView* vue) {
+        for (auto& f : fenetres)
+            if (f->vue() == vue) return f.get();
+        return nullptr;
+    }
+};
+
+inline std::string minuscules(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+inline std::string texte_json(const std::string& s) { return nlohmann::json(s).dump(); }
+
+inline std::string texte_os(int code) {
+    return std::string(std::strerror(code)) + " (os error " + std::to_string(code) + ")";
+}
+
+}  // namespace vor

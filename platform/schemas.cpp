@@ -1,0 +1,195 @@
+// The application's two URL schemes: the pages scheme serving the embedded files
+// under their security policy, and the IPC scheme with its origin check and replies.
+#include "platform/schemas.hpp"
+
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <webkit2/webkit2.h>
+
+#include <cstring>
+
+#include "platform/commandes_coquille.hpp"
+#include "platform/etat.hpp"
+
+namespace vor {
+
+namespace {
+
+std::string politique_page(const EtatApplication& e, const std::string& chemin) {
+    const TableEmbarquee& t = *e.contexte.fichiers;
+    std::vector<std::string> h(t.hachages_scripts, t.hachages_scripts + t.nombre_hachages);
+    for (std::size_t i = 0; i < t.nombre_pages; ++i) {
+        const auto& p = t.pages[i];
+        if (p.chemin == chemin) h.insert(h.end(), p.hachages, p.hachages + p.nombre);
+    }
+    return politique_securite(h);
+}
+
+void servir_fichier(WebKitURISchemeRequest* requete, gpointer donnees) {
+    auto* e = static_cast<EtatApplication*>(donnees);
+    std::string chemin = webkit_uri_scheme_request_get_path(requete) ? webkit_uri_scheme_request_get_path(requete) : "/";
+    if (chemin.empty() || chemin == "/") chemin = "/index.html";
+    const TableEmbarquee& table = *e->contexte.fichiers;
+    const FichierEmbarque* f = chercher_fichier(table, chemin);
+    std::optional<std::string> contenu;
+    if (f) contenu = decompresser(*f);
+    if (!f || !contenu) {
+        static const char kIntrouvable[] = "404 : fichier introuvable";
+        GInputStream* flux = g_memory_input_stream_new_from_data(kIntrouvable, sizeof kIntrouvable - 1, nullptr);
+        WebKitURISchemeResponse* rep = webkit_uri_scheme_response_new(flux, sizeof kIntrouvable - 1);
+        webkit_uri_scheme_response_set_status(rep, 404, "Not Found");
+        webkit_uri_scheme_response_set_content_type(rep, "text/plain; charset=utf-8");
+        // Shown as a document of the application's origin: under the same policy.
+        SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+        soup_message_headers_append(h, "Content-Type", "text/plain; charset=utf-8");
+        soup_message_headers_append(h, "Content-Security-Policy", politique_page(*e, chemin).c_str());
+        soup_message_headers_append(h, "X-Content-Type-Options", "nosniff");
+        webkit_uri_scheme_response_set_http_headers(rep, h);
+        webkit_uri_scheme_request_finish_with_response(requete, rep);
+        g_object_unref(rep);
+        g_object_unref(flux);
+        return;
+    }
+    auto* tas = new std::string(std::move(*contenu));
+    GBytes* octets = g_bytes_new_with_free_func(tas->data(), tas->size(),
+                                                [](gpointer p) { delete static_cast<std::string*>(p); }, tas);
+    GInputStream* flux = g_memory_input_stream_new_from_bytes(octets);
+    WebKitURISchemeResponse* rep = webkit_uri_scheme_response_new(flux, static_cast<gint64>(tas->size()));
+    webkit_uri_scheme_response_set_status(rep, 200, nullptr);
+    const std::string type(type_contenu(chemin));
+    webkit_uri_scheme_response_set_content_type(rep, type.c_str());
+    SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(h, "Content-Type", type.c_str());
+    if (est_page(chemin)) {
+        std::string politique = politique_page(*e, chemin);
+        soup_message_headers_append(h, "Content-Security-Policy", politique.c_str());
+    }
+    soup_message_headers_append(h, "X-Content-Type-Options", "nosniff");
+    webkit_uri_scheme_response_set_http_headers(rep, h);
+    webkit_uri_scheme_request_finish_with_response(requete, rep);
+    g_object_unref(rep);
+    g_object_unref(flux);
+    g_bytes_unref(octets);
+}
+
+bool page_locale(WebKitWebView* vue) { return adresse_application(webkit_web_view_get_uri(vue)); }
+
+void repondre_preliminaire(WebKitURISchemeRequest* requete, const std::map<std::string, std::string>& entetes) {
+    GInputStream* flux = g_memory_input_stream_new();
+    WebKitURISchemeResponse* rep = webkit_uri_scheme_response_new(flux, 0);
+    webkit_uri_scheme_response_set_status(rep, 204, nullptr);
+    SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(h, "Access-Control-Allow-Origin", std::string(kOrigineApplication).c_str());
+    soup_message_headers_append(h, "Access-Control-Allow-Methods", "POST");
+    auto demande = entetes.find("access-control-request-headers");
+    soup_message_headers_append(h, "Access-Control-Allow-Headers",
+                                demande != entetes.end() ? demande->second.c_str() : "content-type, x-vor-chemin");
+    webkit_uri_scheme_response_set_http_headers(rep, h);
+    webkit_uri_scheme_request_finish_with_response(requete, rep);
+    g_object_unref(rep);
+    g_object_unref(flux);
+}
+
+void recevoir_ipc(WebKitURISchemeRequest* requete, gpointer donnees) {
+    auto* e = static_cast<EtatApplication*>(donnees);
+    std::map<std::string, std::string> entetes;
+    if (SoupMessageHeaders* h = webkit_uri_scheme_request_get_http_headers(requete)) {
+        soup_message_headers_foreach(
+            h,
+            [](const char* nom, const char* valeur, gpointer m) {
+                (*static_cast<std::map<std::string, std::string>*>(m))[minuscules(nom)] = valeur;
+            },
+            &entetes);
+    }
+    const char* methode = webkit_uri_scheme_request_get_http_method(requete);
+    WebKitWebView* vue = webkit_uri_scheme_request_get_web_view(requete);
+    Fenetre* fenetre = vue ? e->fenetre_de_vue(vue) : nullptr;
+    bool locale = vue && page_locale(vue);
+    if (auto o = entetes.find("origin"); o != entetes.end() && o->second != kOrigineApplication) locale = false;
+
+    if (methode && std::strcmp(methode, "OPTIONS") == 0) {
+        repondre_preliminaire(requete, entetes);
+        return;
+    }
+    if (!fenetre || !locale) {
+        repondre(requete, ReponseCommande::echec(texte_json("Commande refusée : la page n'est pas celle de l'application."), 403));
+        return;
+    }
+    if (!methode || std::strcmp(methode, "POST") != 0) {
+        repondre(requete, ReponseCommande::echec(texte_json("Méthode non prise en charge par le canal de commandes."), 405));
+        return;
+    }
+
+    RequeteCommande rc;
+    const char* chemin = webkit_uri_scheme_request_get_path(requete);
+    std::string nom = chemin ? chemin : "";
+    if (!nom.empty() && nom[0] == '/') nom.erase(0, 1);
+    if (char* decode = g_uri_unescape_string(nom.c_str(), nullptr)) {
+        rc.nom = decode;
+        g_free(decode);
+    } else {
+        repondre(requete, ReponseCommande::echec(texte_json("Nom de commande illisible."), 400));
+        return;
+    }
+    if (GInputStream* corps = webkit_uri_scheme_request_get_http_body(requete)) {
+        char tampon[65536];
+        gssize lu;
+        while ((lu = g_input_stream_read(corps, tampon, sizeof tampon, nullptr, nullptr)) > 0)
+            rc.corps.append(tampon, static_cast<std::size_t>(lu));
+        g_object_unref(corps);
+    }
+    std::string type = entetes.count("content-type") ? minuscules(entetes["content-type"]) : "";
+    rc.brut = type.rfind("application/json", 0) != 0;
+    rc.entetes = std::move(entetes);
+
+    if (rc.nom.rfind("plugin:", 0) == 0) {
+        commande_coquille(*e, *fenetre, rc, requete);
+        return;
+    }
+    std::optional<ReponseCommande> r;
+    if (e->gestionnaire) r = e->gestionnaire(rc);
+    if (!r) r = ReponseCommande::echec(texte_json("Commande inconnue : « " + rc.nom + " »."), 404);
+    repondre(requete, std::move(*r));
+}
+
+}  // namespace
+
+bool adresse_application(const char* uri) {
+    std::string prefixe = std::string(kOrigineApplication) + "/";
+    return uri && std::strncmp(uri, prefixe.c_str(), prefixe.size()) == 0;
+}
+
+void repondre(WebKitURISchemeRequest* requete, ReponseCommande r) {
+    // The body moves to the heap as it is: a large byte result is not copied again.
+    auto* corps = new std::string(std::move(r.corps));
+    gsize taille = corps->size();
+    GBytes* octets = g_bytes_new_with_free_func(corps->data(), taille,
+                                                [](gpointer p) { delete static_cast<std::string*>(p); }, corps);
+    GInputStream* flux = g_memory_input_stream_new_from_bytes(octets);
+    g_bytes_unref(octets);
+    WebKitURISchemeResponse* rep = webkit_uri_scheme_response_new(flux, static_cast<gint64>(taille));
+    webkit_uri_scheme_response_set_status(rep, static_cast<guint>(r.statut), nullptr);
+    const char* type = r.octets ? "application/octet-stream" : "application/json; charset=utf-8";
+    webkit_uri_scheme_response_set_content_type(rep, type);
+    SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(h, "Content-Type", type);
+    soup_message_headers_append(h, "Access-Control-Expose-Headers", "Content-Type");
+    soup_message_headers_append(h, "Access-Control-Allow-Origin", std::string(kOrigineApplication).c_str());
+    soup_message_headers_append(h, "Cache-Control", "no-store");
+    webkit_uri_scheme_response_set_http_headers(rep, h);
+    webkit_uri_scheme_request_finish_with_response(requete, rep);
+    g_object_unref(rep);
+    g_object_unref(flux);
+}
+
+void enregistrer_schemas(EtatApplication& e) {
+    std::string schema(kSchemaApplication), ipc(kSchemaIpc);
+    webkit_web_context_register_uri_scheme(e.contexte_web, schema.c_str(), servir_fichier, &e, nullptr);
+    webkit_web_context_register_uri_scheme(e.contexte_web, ipc.c_str(), recevoir_ipc, &e, nullptr);
+    WebKitSecurityManager* securite = webkit_web_context_get_security_manager(e.contexte_web);
+    webkit_security_manager_register_uri_scheme_as_secure(securite, schema.c_str());
+    webkit_security_manager_register_uri_scheme_as_secure(securite, ipc.c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(securite, ipc.c_str());
+}
+
+}  // namespace vor
