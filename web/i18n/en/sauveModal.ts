@@ -1,0 +1,25 @@
+// Save-a-copy window ("Fichier" and "Enregistrer une copie").
+export default {
+  sauveModal: {
+    titre: 'Save a copy of this dossier',
+    sous: 'A copy is a file you keep wherever you like: on a USB stick, in your cloud, or one you send.',
+    gardeTitre: 'My backup copy',
+    gardeSous: 'The complete dossier, data and documents, in a single .zip file.',
+    transTitre: 'Pass this dossier on to someone',
+    transSous: 'A carer, a social worker, another computer…',
+    transRetour: '← Back',
+    transTitre2: 'What do you want to pass on?',
+    transSous2: 'For a view limited to the person’s role, use the "Partage & droits" tab instead.',
+    completTitre: 'Complete dossier (recommended)',
+    completSous: 'Data and documents in a .zip file: the person gets everything.',
+    donneesTitre: 'Data only (.json)',
+    donneesSous: 'A small file without the documents: entries, profile, notes.',
+    reuse1: 'To open a copy again: tab ',
+    reuseProfil: 'Profil',
+    reuseCharger: 'Charger un dossier',
+    reuse2: ', or the "Importer" button of ',
+    reuseMesDossiers: 'Mes dossiers',
+    reuse3: '. The file goes nowhere by itself: it stays with ',
+    reuseVous: 'you',
+  },
+};

@@ -1,0 +1,25 @@
+// Save-a-copy window ("Fichier" and "Enregistrer une copie").
+export default {
+  sauveModal: {
+    titre: 'Enregistrer une copie de ce dossier',
+    sous: 'Une copie est un fichier que vous gardez où vous voulez : sur une clé, dans votre cloud, ou que vous envoyez.',
+    gardeTitre: 'Ma copie de secours',
+    gardeSous: 'Le dossier complet, données et documents, dans un seul fichier .zip.',
+    transTitre: "Transmettre ce dossier à quelqu'un",
+    transSous: 'Un aidant, une assistante sociale, un autre ordinateur…',
+    transRetour: '← Revenir',
+    transTitre2: 'Que voulez-vous transmettre ?',
+    transSous2: 'Pour une vue limitée selon le rôle de la personne, utilisez plutôt l\'onglet « Partage & droits ».',
+    completTitre: 'Dossier complet (recommandé)',
+    completSous: 'Données et documents dans un fichier .zip : la personne retrouve tout.',
+    donneesTitre: 'Données seules (.json)',
+    donneesSous: 'Un petit fichier, sans les documents : saisies, profil, notes.',
+    reuse1: 'Pour rouvrir une copie : onglet ',
+    reuseProfil: 'Profil',
+    reuseCharger: 'Charger un dossier',
+    reuse2: ', ou le bouton « Importer » de ',
+    reuseMesDossiers: 'Mes dossiers',
+    reuse3: '. Le fichier ne part nulle part tout seul : il reste à ',
+    reuseVous: 'vous',
+  },
+};
