@@ -37,7 +37,7 @@ export interface ProprietesCadre {
   ajouterDossier: (d: unknown) => DossierApp;
   restaurerAvant: () => void;
   ouvrirMettreAJour: (id: string, d: unknown) => void;
-  accueillirListe: (f: File) => Promise<void>;
+  accueillirListe: (f: File, options?: { garderOuvert?: boolean }) => Promise<unknown>;
   onResetDemo?: () => void;
   onExport: () => void;
   onHome: () => void;

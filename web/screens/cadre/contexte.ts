@@ -45,7 +45,7 @@ export interface ContexteOnglet {
     ajouterDossier: (d: unknown) => DossierApp;
     restaurerAvant: () => void;
     ouvrirMettreAJour: (id: string, d: unknown) => void;
-    accueillirListe: (f: File) => Promise<void>;
+    accueillirListe: (f: File, options?: { garderOuvert?: boolean }) => Promise<unknown>;
     onExport: () => void;
   };
 }

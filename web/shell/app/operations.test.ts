@@ -97,6 +97,34 @@ describe('chargement d’un dossier depuis un fichier', () => {
     expect(r).toMatchObject({ id: 'd_a', libelle: 'Maman', journal: [{ id: 1 }] });
     expect(e.etat().dossiers).toHaveLength(1);
   });
+
+  it('un dossier complet pris en gardant l’écran : le dossier ouvert reste ouvert, et chaque issue est dite', async () => {
+    const ouvert = personne('d_a', 'Marie', 'DURAND');
+    const autre = personne('d_b', 'Paul', 'ROY', { dateModif: '2026-01-01' });
+    const e = etatEnMemoire({ dossiers: [ouvert, autre], actif: 0, screen: 'app' });
+    const lectures: Record<string, unknown> = {
+      'b.zip': { dossier: { ...autre, dateModif: '2026-02-01', journal: [{ id: 3 }] } },
+      'c.zip': { dossier: personne('d_c', 'Léa', 'MARTIN') },
+    };
+    const { s } = servicesEssai([], {
+      importerDossierComplet: async (f: File) => {
+        if (!(f.name in lectures)) throw new Error('Archive illisible (fin introuvable).');
+        return lectures[f.name] as never;
+      },
+      verifierFormatDossier: (v: unknown) => ({ ok: true, dossier: v }),
+    });
+    const ops = creerOperations(e.acces, s);
+    const f = (nom: string) => new File([new Uint8Array(1)], nom);
+    expect(await ops.accueillirListe(f('b.zip'), { garderOuvert: true })).toBe('charge');
+    expect(await ops.accueillirListe(f('c.zip'), { garderOuvert: true })).toBe('charge');
+    expect(await ops.accueillirListe(f('x.zip'), { garderOuvert: true })).toBe('illisible');
+    expect(e.etat().dossiers.map((d) => d.id)).toEqual(['d_a', 'd_b', 'd_c']);
+    expect(e.etat().dossiers[1].journal).toEqual([{ id: 3 }]);
+    expect(e.etat()).toMatchObject({ actif: 0, screen: 'app' });
+    // without the option the loaded dossier opens, as from the home screen
+    expect(await ops.accueillirListe(f('b.zip'))).toBe('charge');
+    expect(e.etat().actif).toBe(1);
+  });
 });
 
 describe('ajout, remplacement, portefeuille', () => {

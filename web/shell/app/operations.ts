@@ -46,6 +46,14 @@ export interface ServicesOperations {
   placerPieces(dossier: DossierApp, lecture: LectureArchive): Promise<unknown>;
 }
 
+export interface OptionsAccueil {
+  /** Keep the dossier shown and the screen instead of opening the loaded dossier. */
+  garderOuvert?: boolean;
+}
+
+/** What became of a complete-dossier file: loaded, unreadable, refused (a message said why) or declined by the user. */
+export type ResultatAccueil = 'charge' | 'illisible' | 'refuse' | 'annule';
+
 /** A backup run counts as complete only when nothing failed, went missing or was refused. */
 export function sauvegardeComplete(r: ResultatSauvegardeTout | null | undefined): boolean {
   return (
@@ -165,10 +173,23 @@ export function creerOperations(acces: AccesEtat, s: ServicesOperations) {
       await premiereSauvegarde();
     },
 
-    async onCharger(brut: unknown): Promise<DossierApp | false> {
+    /**
+     * With `garderOuvert`, the dossier shown and the screen stay as they were
+     * (the synchronisation panel takes several dossiers without leaving its screen).
+     */
+    async onCharger(brut: unknown, garderOuvert = false): Promise<DossierApp | false> {
       const d = chargerLu(brut);
       let cible: DossierApp | null = null;
       const { dossiers } = acces.lire();
+      const avant = acces.lire();
+      const ouvertAvant = avant.actif != null ? avant.dossiers[avant.actif] : undefined;
+      const remettreOuvert = () => {
+        if (!garderOuvert) return;
+        const liste = acces.lire().dossiers;
+        let i = ouvertAvant ? liste.indexOf(ouvertAvant) : -1;
+        if (i < 0 && ouvertAvant?.id) i = indexDeId(ouvertAvant.id);
+        acces.ecrire({ actif: i >= 0 ? i : avant.actif, screen: avant.screen });
+      };
       const memeId = dossiers.find((x) => x && !x.demo && x.id && x.id === d.id);
       if (memeId) cible = memeId;
       else {
@@ -190,11 +211,13 @@ export function creerOperations(acces: AccesEtat, s: ServicesOperations) {
           if (present.id) s.ecrireAvant(present.id, present);
           const stocke = remplacerA(index, d);
           acces.ecrire({ actif: index, screen: 'app' });
+          remettreOuvert();
           acces.changement();
           return stocke;
         }
       }
       ajouterFin(d);
+      remettreOuvert();
       acces.changement();
       return d;
     },
@@ -207,24 +230,26 @@ export function creerOperations(acces: AccesEtat, s: ServicesOperations) {
       return d;
     },
 
-    async accueillirListe(fichier: File): Promise<void> {
+    /** Loads a complete-dossier file; the outcome tells a caller that takes several what happened to each. */
+    async accueillirListe(fichier: File, options: OptionsAccueil = {}): Promise<ResultatAccueil> {
       let lecture: LectureArchive;
       try {
         lecture = await s.importerDossierComplet(fichier);
       } catch {
-        return;
+        return 'illisible';
       }
-      if (!lecture || typeof lecture !== 'object') return;
+      if (!lecture || typeof lecture !== 'object') return 'illisible';
       let dossier: unknown = lecture.dossier;
       if (s.verifierFormatDossier) {
         const v = s.verifierFormatDossier(dossier);
         if (!v.ok) {
           await s.afficherMessage(s.messageRefus ? s.messageRefus(v.raison) : v.raison);
-          return;
+          return 'refuse';
         }
         dossier = v.dossier;
       }
-      const stocke = await ops.onCharger(dossier);
+      const stocke = await ops.onCharger(dossier, options.garderOuvert === true);
+      if (!stocke) return 'annule';
       if (stocke && Array.isArray(lecture.documents) && lecture.documents.length > 0) {
         try {
           await s.placerPieces(stocke, lecture);
@@ -232,6 +257,7 @@ export function creerOperations(acces: AccesEtat, s: ServicesOperations) {
           /* the documents stay in the archive; the dossier itself is loaded */
         }
       }
+      return 'charge';
     },
 
     remplacerDossier(brut: unknown) {
