@@ -28,6 +28,7 @@ type Charge<T extends ComponentType<any>> = LazyExoticComponent<T>;
 export const ecrans: Partial<Record<CleOnglet, Charge<EcranOnglet>>> = {
   dashboard: lazy(() => import('../dashboard/EcranTableauDeBord')),
   saisie: lazy(() => import('../saisie/EcranSaisie')),
+  documents: lazy(() => import('../documents/EcranDocuments')),
   partage: lazy(() => import('../partage/EcranPartage')),
 };
 
