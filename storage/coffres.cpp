@@ -30,6 +30,17 @@ bool est_dedans(const fs::path& interieur, const fs::path& dossier) {
     return ii != i.end();
 }
 
+bool est_lien(const fs::path& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Folder or file as the entry itself is, a link not followed.
+bool dossier_reel(const fs::path& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace
 
 Resultat<void> move_folder_merging(const fs::path& S, const fs::path& T) {
@@ -43,6 +54,9 @@ Resultat<void> move_folder_merging(const fs::path& S, const fs::path& T) {
         return Rien{};
     }
     if (est_dedans(T, S)) return erreur("chemin invalide");
+    // A merge never goes through a link: the files of the place it points to are not the
+    // dossier's and must not be moved out of it. A link renamed whole (below) stays a link.
+    const bool s_lien = est_lien(S), t_lien = est_lien(T);
     if (!a_metadonnees(T)) {
         if (!existe(T)) {
             (void)creer_dossiers(T.parent_path());
@@ -51,6 +65,9 @@ Resultat<void> move_folder_merging(const fs::path& S, const fs::path& T) {
             return Rien{};
         }
     }
+    if (s_lien || t_lien)
+        return erreur("\xC2\xAB " + texte_chemin((s_lien ? S : T).filename()) +
+                      " \xC2\xBB est un lien : les dossiers ne sont pas fusionn\xC3\xA9s \xC3\xA0 travers un lien.");
     if (auto r = creer_dossiers(T); !r) return r;
 
     std::error_code ec;
@@ -60,7 +77,7 @@ Resultat<void> move_folder_merging(const fs::path& S, const fs::path& T) {
             if (!utf8_valide(nom)) continue;
             const fs::path dans_t = T / nom;
             if (nom.front() == '.') {
-                if (est_dossier(e)) continue;  // hidden folders stay in the source
+                if (dossier_reel(e)) continue;  // hidden folders stay in the source
                 if (nom == kNomMarqueurCoffre) {
                     // The target keeps its own vault marker.
                     (void)::unlink(e.c_str());
@@ -68,11 +85,14 @@ Resultat<void> move_folder_merging(const fs::path& S, const fs::path& T) {
                 }
                 // Other hidden files are the user's: they move like any file.
             }
-            if (est_dossier(e)) {
+            if (dossier_reel(e)) {
                 if (!existe(dans_t) && !renommer_sans_ecraser(e, dans_t)) continue;
-                (void)move_folder_merging(e, dans_t);
-            } else if (est_fichier(e)) {
-                // Never replaces a file of the target; a race on the free name is retried.
+                // Merged into a real folder of the target only, never through a link.
+                if (dossier_reel(dans_t)) (void)move_folder_merging(e, dans_t);
+            } else if (est_fichier(e) || (est_lien(e) && a_metadonnees(e))) {
+                // A file, or a link that leads somewhere, moved as itself: renaming a link
+                // never touches what it points to. Never replaces a file of the target; a
+                // race on the free name is retried.
                 for (int essai = 0; essai < 8; ++essai) {
                     std::string libre = free_file_name(T, nom);
                     auto err = renommer_sans_ecraser(e, T / libre);
@@ -93,7 +113,7 @@ namespace vor {
 using namespace stockage;
 
 bool dossier_existe(const std::string& chemin) {
-    if (chemin.empty()) return false;
+    if (chemin.empty() || contient_nul(chemin)) return false;
     return est_dossier(fs::path(chemin));
 }
 
@@ -140,7 +160,8 @@ Resultat<void> migrer_coffre_par_id(ServicesBureau& s, const std::string& id, co
     if (auto entrees = lister_dossier(racine_p, ec)) {
         for (const fs::path& e : *entrees) {
             const std::string nom = e.filename().native();
-            if (!est_dossier(e) || memes_chemins(e, cible) || !utf8_valide(nom)) continue;
+            // A link in the root is not a vault folder: its target is not the dossier's.
+            if (!dossier_reel(e) || memes_chemins(e, cible) || !utf8_valide(nom)) continue;
             if (nom.size() >= suffixe.size() && nom.compare(nom.size() - suffixe.size(), suffixe.size(), suffixe) == 0)
                 return move_folder_merging(e, cible);
         }

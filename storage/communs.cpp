@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "storage/interne.hpp"
+#include "storage/pannes.hpp"
 
 namespace vor::stockage {
 
@@ -141,6 +142,7 @@ std::string free_file_name(const fs::path& dossier, std::string_view nom) {
 
 Resultat<fs::path> vault_root(const ServicesBureau& s, const TexteOpt& racine) {
     if (racine) {
+        if (contient_nul(*racine)) return erreur(kTexteCheminNul);
         std::string r = rogner(*racine);
         if (!r.empty()) return fs::path(r);
     }
@@ -215,14 +217,14 @@ void write_vault_marker(const fs::path& dossier, std::string_view nom_recu) {
     std::string t = texte_marqueur_coffre(nom_recu);
     auto actuel = lire_texte(p);
     if (actuel && *actuel == t) return;
-    (void)ecrire_direct(p, t.data(), t.size());
+    (void)ecrire_direct(p, t.data(), t.size(), kModePrive);
 }
 
 void write_warning_file(const fs::path& racine) {
     fs::path p = racine / kNomAvertissement;
     if (a_metadonnees(p) || existe(p)) return;
     std::string t = texte_avertissement();
-    (void)ecrire_direct(p, t.data(), t.size());
+    (void)ecrire_direct(p, t.data(), t.size(), kModePrive);
 }
 
 // --- File helpers ----------------------------------------------------------
@@ -282,19 +284,58 @@ Resultat<void> creer_dossiers(const fs::path& p) {
     return erreur_os(e);
 }
 
-Resultat<Octets> lire_tout(const fs::path& p) {
-    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+std::string texte_pas_fichier(const fs::path& p, unsigned mode) {
+    const std::string nom = "\xC2\xAB " + texte_chemin(p.filename()) + " \xC2\xBB";
+    if (S_ISDIR(mode))
+        return nom + " est un dossier : seul un fichier peut \xC3\xAAtre lu ou copi\xC3\xA9.";
+    return nom + " n'est pas un fichier ordinaire (tube, p\xC3\xA9riph\xC3\xA9rique ou prise) : il n'est ni lu ni copi\xC3\xA9.";
+}
+
+std::string texte_trop_gros(const fs::path& p, std::uint64_t taille, std::uint64_t limite) {
+    return "\xC2\xAB " + texte_chemin(p.filename()) + " \xC2\xBB est trop volumineux (" + std::to_string(taille) +
+           " octets) : " + std::to_string(limite / (1024 * 1024)) + " Mo au plus.";
+}
+
+Resultat<int> ouvrir_fichier_ordinaire(const fs::path& p, std::uint64_t limite, std::uint64_t& taille) {
+    if (contient_nul(p.native())) return erreur(kTexteCheminNul);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return erreur_os(errno);
-    Octets o;
     struct stat st;
-    std::size_t attendu = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        attendu = static_cast<std::size_t>(st.st_size);
+    if (::fstat(fd, &st) != 0) {
+        int e = errno;
+        ::close(fd);
+        return erreur_os(e);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return erreur(texte_pas_fichier(p, st.st_mode));
+    }
+    taille = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    if (taille > limite) {
+        ::close(fd);
+        return erreur(texte_trop_gros(p, taille, limite));
+    }
+    int fl = ::fcntl(fd, F_GETFL);
+    if (fl != -1) (void)::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    return fd;
+}
+
+Resultat<Octets> lire_tout(const fs::path& p, std::uint64_t limite) {
+    std::uint64_t annonce = 0;
+    auto ouvert = ouvrir_fichier_ordinaire(p, limite, annonce);
+    if (!ouvert) return erreur(ouvert.erreur());
+    const int fd = *ouvert;
+    Octets o;
     // The size announced by the file system is read in place; the buffer only grows
     // when the file turns out longer (a file that grows meanwhile, a pseudo-file).
-    o.resize(attendu);
+    o.resize(static_cast<std::size_t>(annonce));
     std::size_t taille = 0;
     for (;;) {
+        if (taille > limite) {
+            ::close(fd);
+            return erreur(texte_trop_gros(p, taille, limite));
+        }
         if (taille == o.size()) {
             std::uint8_t sonde[16384];
             ssize_t n = ::read(fd, sonde, sizeof sonde);
@@ -339,7 +380,7 @@ std::optional<std::vector<fs::path>> lister_dossier(const fs::path& d, std::erro
 int ecrire_tout_fd(int fd, const void* data, std::size_t n) {
     auto p = static_cast<const char*>(data);
     while (n > 0) {
-        ssize_t k = ::write(fd, p, n);
+        ssize_t k = pannes::ecrire(fd, p, n);
         if (k < 0) {
             if (errno == EINTR) continue;
             return errno;
@@ -357,9 +398,21 @@ int synchroniser_fermer(int fd, int e) {
 }
 
 Resultat<void> ecrire_direct(const fs::path& p, const void* data, std::size_t n, unsigned mode) {
-    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (contient_nul(p.native())) return erreur(kTexteCheminNul);
+    const bool existait = existe(p);
+    // O_NONBLOCK: a FIFO planted under the name must not hold the call until a reader comes.
+    int fd = pannes::ouvrir_ecriture(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                                     mode);
     if (fd < 0) return erreur_os(errno);
-    if (int e = synchroniser_fermer(fd, ecrire_tout_fd(fd, data, n)); e != 0) return erreur_os(e);
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return erreur(texte_pas_fichier(p, st.st_mode));
+    }
+    if (int e = synchroniser_fermer(fd, ecrire_tout_fd(fd, data, n)); e != 0) {
+        if (!existait) (void)::unlink(p.c_str());  // no half-written marker left behind
+        return erreur_os(e);
+    }
     return Rien{};
 }
 

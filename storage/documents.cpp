@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include "storage/interne.hpp"
+#include "storage/pannes.hpp"
 
 namespace vor::stockage {
 
 namespace {
 
 // Documents hold the user's personal data: readable by the user only.
-constexpr unsigned kModeDocument = 0600;
+constexpr unsigned kModeDocument = kModePrive;
 
 Resultat<fs::path> dossier_documents(ServicesBureau& s, const std::string& sous_dossier, const TexteOpt& racine) {
     auto r = vault_root(s, racine);
@@ -28,23 +29,23 @@ Resultat<void> preparer_coffre(ServicesBureau& s, const fs::path& dossier, const
     return Rien{};
 }
 
-// Copies `source` to a new file `cible` (never replacing one); a failed copy leaves nothing.
+// Copies the regular file `source` to a new file `cible` (never replacing one); a failed
+// copy leaves nothing. A FIFO, a device or a folder is refused before anything is created.
 Resultat<void> copier_vers_nouveau(const fs::path& source, const fs::path& cible) {
-    int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return erreur_os(errno);
-    struct stat st;
-    if (::fstat(in, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(in);
-        return erreur_os(EISDIR);
-    }
-    int out = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kModeDocument);
+    std::uint64_t taille = 0;
+    auto ouvert = ouvrir_fichier_ordinaire(source, kTailleMaxDocument, taille);
+    if (!ouvert) return erreur(ouvert.erreur());
+    const int in = *ouvert;
+    int out = pannes::ouvrir_ecriture(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kModeDocument);
     if (out < 0) {
         int e = errno;
         ::close(in);
         return erreur_os(e);
     }
     std::vector<char> tampon(1 << 20);
+    std::uint64_t copie = 0;
     int e = 0;
+    bool trop = false;
     for (;;) {
         ssize_t n = ::read(in, tampon.data(), tampon.size());
         if (n < 0) {
@@ -53,12 +54,18 @@ Resultat<void> copier_vers_nouveau(const fs::path& source, const fs::path& cible
             break;
         }
         if (n == 0) break;
+        copie += static_cast<std::uint64_t>(n);
+        if (copie > kTailleMaxDocument) {  // the file grew while it was copied
+            trop = true;
+            break;
+        }
         if ((e = ecrire_tout_fd(out, tampon.data(), static_cast<std::size_t>(n))) != 0) break;
     }
-    e = synchroniser_fermer(out, e);
+    e = synchroniser_fermer(out, trop ? -1 : e);
     ::close(in);
     if (e != 0) {
         (void)::unlink(cible.c_str());
+        if (trop) return erreur(texte_trop_gros(source, copie, kTailleMaxDocument));
         return erreur_os(e);
     }
     return Rien{};
@@ -100,7 +107,7 @@ Resultat<Octets> lire_document_coffre(ServicesBureau& s, const std::string& sous
                                       const TexteOpt& racine) {
     auto d = dossier_documents(s, sous_dossier, racine);
     if (!d) return erreur(d.erreur());
-    return lire_tout(*d / clean_file_name(nom));
+    return lire_tout(*d / clean_file_name(nom), kTailleMaxDocument);
 }
 
 Resultat<std::string> ecrire_document_coffre(ServicesBureau& s, const std::string& sous_dossier,
@@ -116,7 +123,8 @@ Resultat<std::string> ecrire_document_coffre(ServicesBureau& s, const std::strin
         if (!w) return erreur(w.erreur());
         return propre;
     }
-    auto actuel = lire_tout(chemin);
+    // A longer file differs anyway: it is not read past the new content's size.
+    auto actuel = lire_tout(chemin, octets.size());
     if (actuel && *actuel == octets) return propre;
     std::string libre;
     for (std::uint64_t n = 1;; ++n) {
@@ -131,6 +139,7 @@ Resultat<std::string> ecrire_document_coffre(ServicesBureau& s, const std::strin
 Resultat<std::string> importer_document(ServicesBureau& s, const std::string& source,
                                         const std::string& sous_dossier, const std::string& nom_cible,
                                         const TexteOpt& racine) {
+    if (contient_nul(source)) return erreur(kTexteCheminNul);
     auto d = dossier_documents(s, sous_dossier, racine);
     if (!d) return erreur(d.erreur());
     if (auto p = preparer_coffre(s, *d, sous_dossier, racine); !p) return erreur(p.erreur());

@@ -35,6 +35,7 @@ fs::path chemin_temporaire(const fs::path& cible) {
 
 Resultat<void> write_file_atomically(const fs::path& cible, const void* data, std::size_t n, unsigned mode,
                                      bool mode_impose) {
+    if (contient_nul(cible.native())) return erreur(kTexteCheminNul);
     const fs::path tmp = chemin_temporaire(cible);
     struct stat st_cible;
     const bool cible_existait = ::stat(cible.c_str(), &st_cible) == 0;
@@ -47,7 +48,7 @@ Resultat<void> write_file_atomically(const fs::path& cible, const void* data, st
 
     // A leftover temporary file (or a link planted under its name) is removed, never followed.
     (void)::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    int fd = pannes::ouvrir_ecriture(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) return erreur_os(errno);
     int e = 0;
     if (fixer_mode && ::fchmod(fd, mode) != 0) e = errno;
@@ -66,8 +67,12 @@ Resultat<void> write_file_atomically(const fs::path& cible, const void* data, st
     (void)::unlink(tmp.c_str());
 
     // Direct write in place of the rename.
-    fd = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    fd = pannes::ouvrir_ecriture(cible.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, mode);
     if (fd < 0) return erreur_os(e_renommage);  // not opened: the former content is untouched
+    if (struct stat st; ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        ::close(fd);  // a FIFO or a device in place of the target is never written into
+        return erreur_os(e_renommage);
+    }
     e = synchroniser_fermer(fd, ecrire_tout_fd(fd, data, n));
     if (e == 0) return Rien{};
     if (!cible_existait) {
@@ -129,6 +134,7 @@ Resultat<void> ecrire_fichier(const std::map<std::string, std::string>& entetes,
     auto chemin = percent_decode_path(*valeur);
     if (!chemin) return erreur(chemin.erreur());
     if (!utf8_valide(*chemin)) return erreur("chemin non UTF-8");
+    if (contient_nul(*chemin)) return erreur(kTexteCheminNul);
     if (!corps_brut) return erreur("le contenu doit \xC3\xAAtre transmis en octets bruts, pas en JSON");
     return write_file_atomically(fs::path(*chemin), corps);
 }

@@ -62,6 +62,7 @@ using namespace stockage;
 
 Resultat<std::vector<EntreeGeneration>> lister_generations(const std::string& dossier) {
     std::vector<EntreeGeneration> r;
+    if (contient_nul(dossier)) return erreur(kTexteCheminNul);
     const fs::path d(dossier);
     if (dossier.empty() || !est_dossier(d)) return r;
     std::error_code ec;
@@ -81,12 +82,13 @@ Resultat<std::vector<EntreeGeneration>> lister_generations(const std::string& do
 }
 
 Resultat<Octets> lire_generation(const std::string& dossier, const std::string& fichier) {
+    if (contient_nul(dossier)) return erreur(kTexteCheminNul);
     const fs::path p = fs::path(dossier) / clean_file_name(fichier);
     struct stat st;
     if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return erreur("g\xC3\xA9n\xC3\xA9ration introuvable");
     if (static_cast<std::uint64_t>(st.st_size) > kTailleMaxGeneration)
         return erreur("g\xC3\xA9n\xC3\xA9ration trop volumineuse (" + std::to_string(st.st_size) + " octets)");
-    return lire_tout(p);
+    return lire_tout(p, kTailleMaxGeneration);
 }
 
 Resultat<std::uint64_t> elaguer_generations(const std::string& dossier, const std::string& prefixe,
@@ -94,6 +96,7 @@ Resultat<std::uint64_t> elaguer_generations(const std::string& dossier, const st
     // An empty prefix would select every archive of the folder, other dossiers' included.
     if (prefixe.empty())
         return erreur("pr\xC3\xA9" "fixe vide : impossible de choisir les sauvegardes \xC3\xA0 \xC3\xA9laguer");
+    if (contient_nul(dossier)) return erreur(kTexteCheminNul);
     const fs::path d(dossier);
     if (dossier.empty() || !est_dossier(d)) return std::uint64_t{0};
     struct Candidat {
@@ -133,13 +136,16 @@ Resultat<std::uint64_t> elaguer_generations(const std::string& dossier, const st
 }
 
 Resultat<void> marquer_dossier_sauvegarde(const std::string& chemin) {
+    if (contient_nul(chemin)) return erreur(kTexteCheminNul);
     const fs::path d(chemin);
     if (chemin.empty() || !est_dossier(d)) return erreur("dossier introuvable");
     const fs::path p = d / kNomMarqueurSauvegarde;
     const std::string t = texte_marqueur_sauvegarde();
     auto actuel = lire_tout(p);
     if (actuel && actuel->size() == t.size() && std::equal(actuel->begin(), actuel->end(), t.begin())) return Rien{};
-    (void)ecrire_direct(p, t.data(), t.size());
+    // A folder where the marker cannot be written (read-only, full) is no backup folder:
+    // the backup run must hear it rather than believe the folder marked.
+    if (auto w = ecrire_direct(p, t.data(), t.size(), kModePrive); !w) return w;
     return Rien{};
 }
 

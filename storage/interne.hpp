@@ -27,6 +27,12 @@ inline constexpr const char* kNomMarqueurSauvegarde = ".sauvegarde-vor.json";
 inline constexpr const char* kNomAvertissement = "\xE2\x9A\xA0 IMPORTANT - ne pas supprimer.txt";
 inline constexpr const char* kSuffixeTemporaire = ".ecriture-tmp";
 inline constexpr std::uint64_t kTailleMaxGeneration = 209715200ULL;
+// Largest document read or imported (200 MiB, as a generation).
+inline constexpr std::uint64_t kTailleMaxDocument = 209715200ULL;
+// Everything written holds personal data: files for the user only, folders likewise (0700).
+inline constexpr unsigned kModePrive = 0600;
+inline constexpr const char* kTexteCheminNul =
+    "chemin refus\xC3\xA9 : il contient un caract\xC3\xA8re nul";
 
 // --- Texts -----------------------------------------------------------------
 
@@ -35,6 +41,9 @@ std::string texte_os(int code);
 std::string texte_os(const std::error_code& ec);
 inline Erreur erreur_os(int code) { return erreur(texte_os(code)); }
 inline Erreur erreur_os(const std::error_code& ec) { return erreur(texte_os(ec)); }
+
+// A NUL byte would cut the path short at the system call: such paths are refused.
+inline bool contient_nul(std::string_view s) { return s.find('\0') != std::string_view::npos; }
 
 bool utf8_valide(std::string_view s);
 // Invalid sequences replaced by U+FFFD.
@@ -85,15 +94,25 @@ Resultat<void> creer_dossiers(const fs::path& p);
 // be opened. An entry the listing fails to return ends the list, with `ec` set.
 std::optional<std::vector<fs::path>> lister_dossier(const fs::path& d, std::error_code& ec);
 
-// Whole read; absent, unreadable or a folder answer the OS text.
-Resultat<Octets> lire_tout(const fs::path& p);
+// French texts for a path that is not a regular file (`mode` from stat), or too big.
+std::string texte_pas_fichier(const fs::path& p, unsigned mode);
+std::string texte_trop_gros(const fs::path& p, std::uint64_t taille, std::uint64_t limite);
+// Opens a regular file for reading without ever blocking on a FIFO or a device (links
+// followed, the opened object checked with fstat); `taille` receives its size. Anything
+// but a regular file, or a file above `limite` bytes, answers a French text.
+Resultat<int> ouvrir_fichier_ordinaire(const fs::path& p, std::uint64_t limite, std::uint64_t& taille);
+// Whole read of a regular file, at most `limite` bytes; absent or unreadable answer the OS
+// text, anything but a regular file a French one.
+Resultat<Octets> lire_tout(const fs::path& p, std::uint64_t limite = UINT64_MAX);
 // Writes all bytes to an open file: 0, or the errno met.
 int ecrire_tout_fd(int fd, const void* data, std::size_t n);
 // Flushes an open file to disk (unless `e` already tells a failure) and closes it:
 // `e` when set, else the first errno met, else 0.
 int synchroniser_fermer(int fd, int e);
 // Writes all bytes directly (create or truncate), then flushes them to disk.
-Resultat<void> ecrire_direct(const fs::path& p, const void* data, std::size_t n, unsigned mode = 0666);
+// Never follows a link planted under the name, never writes into a FIFO or a device; a
+// file it created is removed again when the write fails.
+Resultat<void> ecrire_direct(const fs::path& p, const void* data, std::size_t n, unsigned mode = kModePrive);
 // Renames without ever replacing an existing entry; errno-style failure.
 std::error_code renommer_sans_ecraser(const fs::path& de, const fs::path& vers);
 
@@ -102,8 +121,8 @@ fs::path chemin_temporaire(const fs::path& cible);
 // `mode` is the permission of a newly created file; an existing target keeps its own
 // unless `mode_impose` is set.
 Resultat<void> write_file_atomically(const fs::path& cible, const void* data, std::size_t n,
-                                     unsigned mode = 0666, bool mode_impose = false);
-inline Resultat<void> write_file_atomically(const fs::path& cible, const Octets& o, unsigned mode = 0666,
+                                     unsigned mode = kModePrive, bool mode_impose = false);
+inline Resultat<void> write_file_atomically(const fs::path& cible, const Octets& o, unsigned mode = kModePrive,
                                             bool mode_impose = false) {
     return write_file_atomically(cible, o.data(), o.size(), mode, mode_impose);
 }

@@ -225,5 +225,6 @@ TEST(Lecture, TailleAnnonceeOuNon) {
     auto r = lire_tout("/proc/self/status");
     ASSERT_TRUE(r.ok());
     EXPECT_NE(std::string(r->begin(), r->end()).find("Name:"), std::string::npos);
-    EXPECT_EQ(lire_tout(t.chemin()).erreur(), "Is a directory (os error 21)");
+    EXPECT_EQ(lire_tout(t.chemin()).erreur(), "\xC2\xAB " + t.chemin().filename().string() +
+                                                  " \xC2\xBB est un dossier : seul un fichier peut \xC3\xAAtre lu ou copi\xC3\xA9.");
 }

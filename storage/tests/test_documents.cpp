@@ -113,7 +113,7 @@ TEST_F(Documents, Importer) {
     EXPECT_EQ(r.erreur(), "No such file or directory (os error 2)");
     EXPECT_FALSE(fs::exists(d / "b.jpg"));
     r = importer_document(s, (t / "source").string(), "X", "c.jpg", std::nullopt);
-    EXPECT_EQ(r.erreur(), "Is a directory (os error 21)");
+    EXPECT_EQ(r.erreur(), "\xC2\xAB source \xC2\xBB est un dossier : seul un fichier peut \xC3\xAAtre lu ou copi\xC3\xA9.");
     EXPECT_FALSE(fs::exists(d / "c.jpg"));
 }
 

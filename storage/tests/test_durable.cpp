@@ -31,7 +31,8 @@ TEST_F(EspaceDurable, Erreurs) {
     EXPECT_EQ(lire_espace_durable(s).erreur(), "Invalid or incomplete multibyte or wide character (os error 84)");
     fs::remove(f);
     fs::create_directories(f);
-    EXPECT_EQ(lire_espace_durable(s).erreur(), "Is a directory (os error 21)");
+    EXPECT_EQ(lire_espace_durable(s).erreur(),
+              "\xC2\xAB espace-local.json \xC2\xBB est un dossier : seul un fichier peut \xC3\xAAtre lu ou copi\xC3\xA9.");
     // The data folder is a file: its creation fails with the system's text.
     s.dossiers[DossierConnu::DonneesItinerantes] = t.chemin() / "fichier";
     ecrire(t / "fichier", "x");
