@@ -153,9 +153,11 @@ ReponseCommande encoder(const Resultat<std::optional<std::string>>& r) {
 }
 ReponseCommande encoder(const Resultat<std::vector<EntreeGeneration>>& r) {
     if (!r) return erreur_json(r.erreur());
-    json liste = json::array();
+    // Keys in the entry's own order (an ordered object: a plain one would sort them).
+    nlohmann::ordered_json liste = nlohmann::ordered_json::array();
     for (const auto& g : *r)
-        liste.push_back({{"fichier", g.fichier}, {"id", g.id}, {"nom", g.nom}, {"stamp", g.stamp}, {"octets", g.octets}});
+        liste.push_back(nlohmann::ordered_json{
+            {"fichier", g.fichier}, {"id", g.id}, {"nom", g.nom}, {"stamp", g.stamp}, {"octets", g.octets}});
     return ReponseCommande::json(liste.dump());
 }
 

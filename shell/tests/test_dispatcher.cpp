@@ -167,6 +167,14 @@ TEST_F(Dispatcher, ResultatsEncodes) {
     auto generations = appeler("lister_generations", json{{"dossier", (racine / "rien").string()}}.dump());
     ASSERT_TRUE(generations && generations->succes);
     EXPECT_EQ(json::parse(generations->corps), json::array());
+    // Entries keep their keys in the order fichier, id, nom, stamp, octets.
+    fs::create_directories(racine / "sauvegardes");
+    std::ofstream(racine / "sauvegardes" / "Martin L\xC3\xA9" "a__d_lx2k3__2025-01-31_18h05m09.zip") << "PK";
+    generations = appeler("lister_generations", json{{"dossier", (racine / "sauvegardes").string()}}.dump());
+    ASSERT_TRUE(generations && generations->succes) << generations->corps;
+    EXPECT_EQ(generations->corps,
+              "[{\"fichier\":\"Martin L\xC3\xA9" "a__d_lx2k3__2025-01-31_18h05m09.zip\",\"id\":\"d_lx2k3\","
+              "\"nom\":\"Martin L\xC3\xA9" "a\",\"stamp\":\"2025-01-31_18h05m09\",\"octets\":2}]");
 
     // Commands without arguments ignore any body.
     auto durable = appeler("lire_espace_durable", "\x01\x02\x03", true);
