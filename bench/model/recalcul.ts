@@ -93,7 +93,7 @@ function principal() {
   console.log(`Entrées : ${journal.length} (10 ans × 12 mois × ${SOURCES.length} sources)`);
   console.log(`Recalcul complet (bilanAnnuel + bilanGlissant + statutDossier) : ${msRecalcul.toFixed(4)} ms`);
   console.log(`Boucle simple sommant les mêmes entrées : ${msPlancher.toFixed(4)} ms`);
-  console.log(`Rapport : ${(msRecalcul / msPlancher).toFixed(1)} (cible < 2 ms et rapport < 50)`);
+  console.log(`Rapport : ${(msRecalcul / msPlancher).toFixed(1)} (cible : recalcul < 2 ms ; ce que l'utilisateur attend, le chemin complet du tableau de bord, est mesuré par bench/model/caches.sh)`);
   if (puits === 42) console.log('');
 }
 

@@ -10,7 +10,8 @@
 //   ORAVELIS_DIST=/tmp/dist-x node bench/saisie/mesurer.mjs [saves per dossier]
 //
 // Prints figures only; it is not a test.
-import { SANS_ARRIERE_PLAN, SOURCES_MENSUELLES, blocImage, chronoImage, dossierMensuel, interfaceConstruite, lancerChromium, magasinDe, semer, servir } from '../commun/chromium.mjs';
+import { SANS_ARRIERE_PLAN, SOURCES_MENSUELLES, blocImage, dossierMensuel, interfaceConstruite, lancerChromium, magasinDe, semer, servir } from '../commun/chromium.mjs';
+import { chronoEnregistrer, ouvrirFormulaire } from '../commun/saisie.mjs';
 
 const dist = interfaceConstruite();
 const essais = Math.max(1, Number(process.argv[2] ?? 15));
@@ -21,47 +22,6 @@ const dossier = (annees) =>
 
 // ------------------------------------------------------------------ measures
 const navigateur = await lancerChromium(SANS_ARRIERE_PLAN);
-
-// Clicks "Enregistrer" in the open form; answers the milliseconds until the result
-// holds (looked at on every DOM change and animation frame) and until the frame
-// after it. With `versTableau`, the dashboard tab is clicked at the first frame
-// after the form has closed.
-const chronoEnregistrer = (page, versTableau) =>
-  chronoImage(
-    page,
-    {
-      avant: () => ({
-        lignesAvant: document.querySelectorAll('tr.sai-ligne').length,
-        avantTableau: window.__texteTableau ?? '',
-        bouton: [...document.querySelectorAll('.sai-formulaire .sai-actions button')].find((b) => b.textContent.trim() === 'Enregistrer'),
-        tabClique: false,
-      }),
-      agir: (_, e) => e.bouton.click(),
-      parImage: (versTableau, e) => {
-        if (versTableau && !e.tabClique && !document.querySelector('.sai-formulaire')) {
-          e.tabClique = true;
-          document.getElementById('onglet-dashboard').click();
-        }
-      },
-      pret: (versTableau, e) => {
-        if (document.querySelector('.sai-formulaire')) return false;
-        if (!versTableau) return document.querySelectorAll('tr.sai-ligne').length > e.lignesAvant;
-        const p = document.getElementById('cadre-ecran');
-        return !!document.querySelector('#onglet-dashboard[aria-selected="true"]') && !!p?.querySelector('[data-carte="jauge"]') && p.textContent !== e.avantTableau;
-      },
-    },
-    versTableau,
-    { texte: true, uneImageDabord: true },
-  );
-
-async function ouvrirFormulaire(page) {
-  await page.click('#onglet-saisie');
-  await page.getByRole('button', { name: "J'ai reçu un paiement" }).click();
-  const f = page.locator('.sai-formulaire');
-  await f.getByRole('button', { name: 'Salaire', exact: true }).click();
-  await f.locator('input[inputmode="decimal"]').first().fill('1 000');
-  await f.locator('button', { hasText: /^Enregistrer$/ }).waitFor();
-}
 
 async function mesurer(annees) {
   const d = dossier(annees);
