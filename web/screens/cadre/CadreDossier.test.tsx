@@ -25,7 +25,8 @@ vi.mock('./ecrans', () => {
       <button onClick={onClose}>fermer</button>
     </div>
   );
-  return { ecrans: { dashboard: Ecran, saisie: Ecran }, modales: { versions: Versions, mentions: Mentions } };
+  const Suite = ({ ctx }: { ctx: ContexteOnglet }) => <p>suite de {String(ctx.dossier.libelle)}</p>;
+  return { ecrans: { dashboard: Ecran, saisie: Ecran }, modales: { versions: Versions, mentions: Mentions }, suites: { profil: [Suite, Suite] } };
 });
 
 import { CadreDossier, type ProprietesCadre } from './CadreDossier';
@@ -96,6 +97,12 @@ describe('cadre du dossier', () => {
     expect(screen.getByRole('tab', { name: 'Tableau de bord' }).getAttribute('aria-selected')).toBe('true');
     fireEvent.click(screen.getByRole('tab', { name: 'Ressources' }));
     expect(screen.getByRole('tabpanel').textContent).toBe("Cet écran n'est pas encore disponible.");
+  });
+
+  it('un onglet sans écran propre mais avec des écrans à la suite les montre, sans dire qu’il manque quelque chose', () => {
+    render(<CadreDossier {...proprietes({})} />);
+    fireEvent.click(screen.getByRole('tab', { name: 'Profil' }));
+    expect(screen.getByRole('tabpanel').textContent).toBe('suite de Marie DURANDsuite de Marie DURAND');
   });
 
   it('une démo : badge, « Fichier » grisé, pas de pastille, le bouton de réinitialisation', () => {

@@ -7,7 +7,7 @@ import * as m from '../../model';
 import { marque } from '../../boot/marque';
 import { BarreHaut, DefileurOnglets, PastilleSauvegarde } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
-import { ecrans, modales } from './ecrans';
+import { ecrans, modales, suites } from './ecrans';
 import type { ContexteOnglet } from './contexte';
 import {
   enLectureSeule,
@@ -142,6 +142,7 @@ export function CadreDossier(p: ProprietesCadre) {
   const roleLibelle = traduire(`roles.${role}`, role);
 
   const Ecran = ecrans[onglet];
+  const Suites = suites[onglet] ?? [];
   const Modale = modale ? modales[modale.cle] : undefined;
 
   return (
@@ -233,8 +234,13 @@ export function CadreDossier(p: ProprietesCadre) {
               <Ecran ctx={ctx} />
             </Suspense>
           ) : (
-            <p className="cadre-indisponible">Cet écran n'est pas encore disponible.</p>
+            !Suites.length && <p className="cadre-indisponible">Cet écran n'est pas encore disponible.</p>
           )}
+          {Suites.map((Suite, i) => (
+            <Suspense key={i} fallback={null}>
+              <Suite ctx={ctx} />
+            </Suspense>
+          ))}
         </section>
 
         <footer className="pied-app">

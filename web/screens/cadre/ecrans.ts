@@ -36,4 +36,13 @@ export const ecrans: Partial<Record<CleOnglet, Charge<EcranOnglet>>> = {
 export const modales: Record<string, Charge<ModaleCadre>> = {
   copie: lazy(() => import('./FenetreCopie')),
   paiement: lazy(() => import('../saisie/ModalePaiement')),
+  versions: lazy(() => import('../sauvegarde/FenetreVersions')),
+};
+
+/**
+ * Screens drawn below a tab's own screen, in this order, each receiving `ctx`
+ * like a tab screen: under the profile, the save screen and the about card.
+ */
+export const suites: Partial<Record<CleOnglet, Charge<EcranOnglet>[]>> = {
+  profil: [lazy(() => import('../sauvegarde/EcranSauvegarde')), lazy(() => import('../sauvegarde/CarteAPropos'))],
 };

@@ -1,13 +1,51 @@
-// About dialog opened by the Aide menu: the version installed and the brand's
-// web site, where a newer version is published.
+// About dialog opened by the Aide menu, and the about card of the profile tab:
+// the version installed, the year of the reference values the application
+// carries, and the brand's web site, where a newer version is published.
 import { useEffect, useRef } from 'react';
 import { traduireRempli as traduire } from './services';
 import { nomCourt, marque } from '../../boot/marque';
 import { ouvrirLien } from '../../bridge';
+import { anneeCouverte } from '../../model/reference';
+import { useLangue } from '../../i18n';
 import { VERSION_APP } from './services';
 import './app.css';
 
+/** "Barèmes de l'année {annee}."; the placeholder stays when no table holds a year. */
+export function texteBaremes(annee: number | null = anneeCouverte): string {
+  return traduire('apropos.baremes', "Barèmes de l'année {annee}.", annee == null ? {} : { annee });
+}
+
+const ouvrirSite = () => void ouvrirLien(`https://${marque.domaine}`);
+
+export function CarteAPropos() {
+  useLangue();
+  return (
+    <section className="card app-apropos-carte" aria-labelledby="app-apropos-carte-titre">
+      <h2 id="app-apropos-carte-titre" className="titre-section">
+        {traduire('apropos.titre', 'ℹ️ À propos')}
+      </h2>
+      <div className="app-apropos-ligne">
+        <div>
+          {traduire('apropos.versionInstallee', 'Version installée :')}{' '}
+          <strong>
+            {nomCourt} {VERSION_APP}
+          </strong>
+          <br />
+          {texteBaremes()}
+        </div>
+        <button type="button" className="btn subtle" onClick={ouvrirSite}>
+          {traduire('apropos.verifierMaj', 'Télécharger la dernière version (site)')}
+        </button>
+      </div>
+      <p className="app-apropos-note">
+        {traduire('apropos.boutonNote', 'Le bouton ouvre {domaine}, où la dernière version est publiée — comparez avec votre numéro ci-dessus.')}
+      </p>
+    </section>
+  );
+}
+
 export function DialogueAPropos({ onClose }: { onClose: () => void }) {
+  useLangue();
   const fermer = useRef<HTMLButtonElement>(null);
   useEffect(() => {
     fermer.current?.focus();
@@ -33,13 +71,15 @@ export function DialogueAPropos({ onClose }: { onClose: () => void }) {
             {nomCourt} {VERSION_APP}
           </strong>
           <br />
+          {texteBaremes()}
+          <br />
           {traduire(
             'apropos.modaleP',
             "{marque} est un outil pédagogique d'aide à la compréhension. Il ne remplace pas votre caisse : seule la décision de votre caisse fait foi.",
           )}
         </p>
         <div className="app-actions">
-          <button type="button" className="btn subtle" onClick={() => void ouvrirLien(`https://${marque.domaine}`)}>
+          <button type="button" className="btn subtle" onClick={ouvrirSite}>
             {traduire('apropos.verifierMaj', 'Télécharger la dernière version (site)')}
           </button>
           <button ref={fermer} type="button" className="btn primary" onClick={onClose}>
