@@ -303,6 +303,114 @@ export function chargesDuMois(d: { depenses?: unknown } | null | undefined, anne
     .map((l) => ({ ...l, montant: lire(l.montantDefaut), compte: Boolean(l.compte) }));
 }
 
+// ---------------------------------------------------------------- hostile values
+//
+// A stored or imported record is plain JSON, but not necessarily one this
+// program wrote: a file can hold an object where a name is expected, keys named
+// like the methods every object has ({"toString": "x"} makes String() throw),
+// or nesting deep enough to exhaust the stack. Before anything else reads it,
+// the record is cleaned once: those keys are dropped, nesting is cut, and every
+// field that the model holds as text is text (a number becomes its digits),
+// null where the model allows it, or absent (its default then applies).
+
+/** Deeper than any record of the model; what lies below is dropped. */
+export const PROFONDEUR_MAX = 40;
+
+const CLES_PIEGES = new Set([
+  '__proto__',
+  'constructor',
+  'prototype',
+  'toString',
+  'valueOf',
+  'toJSON',
+  'toLocaleString',
+  'hasOwnProperty',
+  'isPrototypeOf',
+  'propertyIsEnumerable',
+]);
+
+/** Names of the model's text fields, wherever they appear (dossier, profile, lists, entries, documents). */
+export const CHAMPS_TEXTE: ReadonlySet<string> = new Set([
+  // dossier
+  'id', 'libelle', 'dateModif', 'titulaireLibelle', 'recuLe',
+  // profile
+  'civilite', 'nom', 'prenom', 'refDossier', 'nss', 'dateReco', 'regimeSocial', 'caisse', 'cat', 'pensionOrigine',
+  'prevoyanceType', 'smc', 'smab', 'pensionMensuelle', 'naissance', 'adresse', 'tel', 'email', 'situationFam', 'taux',
+  'protection', 'dossierCRAMIF', 'dossierMDPH', 'employeur', 'poste', 'matricule', 'situation', 'objetVisite',
+  'entrepriseIEG', 'smcEffet', 'revaloMode',
+  // activities, organisations, deadlines, periods, ceilings, overpayments, household
+  'alias', 'regime', 'couleur', 'type', 'site', 'interlocuteur', 'logo', 'dept', 'date', 'recurrence', 'debut', 'fin',
+  'dateEffet', 'label', 'statut', 'ref', 'cible', 'origine', 'd', 't', 'auto', 'docId', 'piece', 'entree',
+  'depuis', 'de', 'a',
+  // entries and documents
+  'sourceKey', 'activite', 'autreLabel', 'prevContrat', 'ijssVersement', 'personne', 'ecritureId', 'nomFichier', 'source',
+]);
+
+/** Text fields that the model allows to be null. */
+const TEXTES_NULLABLES = new Set(['fin', 'debut', 'ref', 'de', 'a', 'dest']);
+/** Identifiers: a number stays a number (sample entries use numbers). */
+const IDENTIFIANTS = new Set(['id', 'ecritureId', 'docId']);
+
+/** Role given to a received share whose role is not text: an unknown role, which sees and may change the least. */
+export const ROLE_ILLISIBLE = 'role-illisible';
+
+function valeurTexte(cle: string, v: unknown): unknown {
+  if (typeof v === 'string') return v;
+  if (typeof v === 'number' && Number.isFinite(v)) return IDENTIFIANTS.has(cle) ? v : String(v);
+  if (v === null && TEXTES_NULLABLES.has(cle)) return null;
+  return undefined;
+}
+
+/** Records of switches whose keys repeat the names of text fields (which fields a card or a share carries). */
+const SANS_CHAMPS_TEXTE = new Set(['reglages', 'perimetre', 'cartePartage', 'partage']);
+
+function assainir(v: unknown, profondeur: number, textes = true): unknown {
+  if (Array.isArray(v)) {
+    if (profondeur >= PROFONDEUR_MAX) return [];
+    const out: unknown[] = [];
+    for (const x of v) {
+      const y = assainir(x, profondeur + 1, textes);
+      if (y !== undefined) out.push(y);
+    }
+    return out;
+  }
+  if (v !== null && typeof v === 'object') {
+    const o: Objet = {};
+    if (profondeur >= PROFONDEUR_MAX) return o;
+    for (const k of Object.keys(v)) {
+      if (CLES_PIEGES.has(k)) continue;
+      const x = (v as Objet)[k];
+      const y =
+        textes && CHAMPS_TEXTE.has(k)
+          ? valeurTexte(k, x)
+          : assainir(x, profondeur + 1, textes && !SANS_CHAMPS_TEXTE.has(k));
+      if (y !== undefined) o[k] = y;
+    }
+    return o;
+  }
+  if (typeof v === 'function' || typeof v === 'symbol' || typeof v === 'bigint') return undefined;
+  return v;
+}
+
+/** The record cleaned of hostile values (see above); the given value is never changed. */
+export function assainirDossier(entree: unknown): Objet {
+  if (!estObjet(entree)) return {};
+  const brut = entree as Objet;
+  const d = assainir(entree, 0) as Objet;
+  if (typeof d.id === 'number') d.id = String(d.id);
+  // A received share keeps being one: a role that is not text becomes an unknown role.
+  if ('role' in brut && typeof brut.role !== 'string') {
+    if (brut.role != null || estObjet(brut.partageDe)) d.role = ROLE_ILLISIBLE;
+    else delete d.role;
+  }
+  if ('lectureSeule' in d && typeof d.lectureSeule !== 'boolean') d.lectureSeule = true;
+  if ('partageDe' in d) {
+    if (!estObjet(d.partageDe)) delete d.partageDe;
+    else if ('role' in d.partageDe && typeof d.partageDe.role !== 'string') d.partageDe = { ...d.partageDe, role: ROLE_ILLISIBLE };
+  }
+  return d;
+}
+
 // ---------------------------------------------------------------- normalisation
 
 function estVide(v: unknown): boolean {
@@ -368,6 +476,7 @@ function normaliserReglages(r: unknown, p: Objet): Reglages {
   if (src.modeSaisie === 'guidee' || src.modeSaisie === 'rapide') out.modeSaisie = src.modeSaisie;
   if (src.modeRappelPause !== undefined) out.modeRappelPause = src.modeRappelPause as string | null;
   else if (p.modeRappelPause !== undefined) out.modeRappelPause = p.modeRappelPause as string | null;
+  if (out.modeRappelPause !== null && typeof out.modeRappelPause !== 'string') out.modeRappelPause = null;
   const carte = estObjet(src.carte) ? src.carte : {};
   const partage = estObjet(carte.partage) ? carte.partage : estObjet(p.cartePartage) ? p.cartePartage : null;
   out.carte = {
@@ -375,12 +484,13 @@ function normaliserReglages(r: unknown, p: Objet): Reglages {
     partage: partage ? copieProfonde(partage) : carteParDefaut().partage,
     dest: carte.dest != null ? carte.dest : p.carteDest != null ? p.carteDest : '',
   };
+  if (typeof out.carte.dest !== 'string') out.carte.dest = '';
   if (estObjet(src.courriers)) out.courriers = { coordonneesEnTete: src.courriers.coordonneesEnTete !== false };
   return out;
 }
 
 export function normaliserDossier(entree?: unknown): Dossier {
-  const d: Objet = estObjet(entree) ? { ...entree } : {};
+  const d: Objet = assainirDossier(entree);
   const dateModif = d.dateModif;
 
   // 1. Document links moved from the entries to the documents.

@@ -244,3 +244,24 @@ describe('deleting', () => {
     expect(t[199]).toBe('d_200');
   });
 });
+
+describe('a store that accepts a write without keeping it', () => {
+  afterEach(() => vi.restoreAllMocks());
+
+  it('counts the write as failed, for the record and for the tray', () => {
+    reinitialiserEtatEcriture();
+    const vrai = Storage.prototype.setItem;
+    // Keeps a value other than the one given, without an error (a silent drop of the change).
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, k: string, v: string) {
+      vrai.call(this, k, k.startsWith('quillane:dossier:') ? '{"id":"d_a"}' : v);
+    });
+    expect(ecrireDossier('d_a', { id: 'd_a', revision: 4 })).toBe(false);
+    expect(toutEcrit()).toBe(false);
+    vi.restoreAllMocks();
+    expect(ecrireDossier('d_a', { id: 'd_a', revision: 5 })).toBe(true);
+    expect(toutEcrit()).toBe(true);
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {});
+    expect(ecrireBac(['d_z'], null)).toBe(false);
+    expect(toutEcrit()).toBe(false);
+  });
+});

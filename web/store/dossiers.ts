@@ -13,6 +13,7 @@ import {
 } from './cles';
 import { effacer, ecrire, ecrireProtege, lire, lireOuErreur, toutesCles, verifierEspace } from './stockage';
 import { identifierDossier, normaliserDossier, type Dossier } from './modele';
+import { durableEcrit, reinitialiserEcritureDurable } from './ecriture';
 
 export interface Bac {
   schemaBac: number;
@@ -226,7 +227,8 @@ export function chargerDossiers(): Chargement {
     const { etat, dossier } = lireDossier(id);
     if (etat === 'ok') {
       try {
-        dossiers.push(preparer(dossier));
+        // A record whose id is not text keeps the key it is stored under.
+        dossiers.push(preparer(typeof dossier!.id === 'string' ? dossier : { ...dossier, id }));
       } catch {
         illisibles.push(id);
       }
@@ -265,12 +267,14 @@ export function enregistrerTout(
   return okDossier && okBac;
 }
 
+/** True when no record write is failing, the last tray write succeeded and the last durable-copy write too. */
 export function toutEcrit(): boolean {
-  return enEchec.size === 0 && bacEcrit;
+  return enEchec.size === 0 && bacEcrit && durableEcrit();
 }
 
 /** Clears the in-memory write state (as a new page load does). */
 export function reinitialiserEtatEcriture(): void {
   bacEcrit = true;
   enEchec.clear();
+  reinitialiserEcritureDurable();
 }

@@ -20,5 +20,6 @@ export * from './dossiers';
 export * from './comparaison';
 export * from './listes';
 export * from './instantanes';
-export { clesDurables, miroirDurable, restaurerDurable } from './miroir';
+export { clesDurables, miroirDurable, restaurerDurable, viderMiroir } from './miroir';
+export { durableEcrit, erreurDurable, estDisquePlein, surEtatDurable } from './ecriture';
 export * from './coffre';

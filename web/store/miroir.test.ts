@@ -1,6 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { miroirDurable, restaurerDurable, reinitialiserMiroir } from './miroir';
-import { ajouterTombe, ecrireBac, ecrireDossier, reinitialiserEtatEcriture, supprimerDossierStocke } from './dossiers';
+import { miroirDurable, restaurerDurable, reinitialiserMiroir, viderMiroir } from './miroir';
+import { ajouterTombe, ecrireBac, ecrireDossier, lireBac, reinitialiserEtatEcriture, supprimerDossierStocke, toutEcrit } from './dossiers';
+import { durableEcrit, erreurDurable } from './ecriture';
+import { reinitialiserAlertesEspace, surAlerteEspace, type AlerteEspace } from './stockage';
 
 interface Appel {
   commande: string;
@@ -12,6 +14,7 @@ class CoquilleFactice {
   fichier: string | null = null;
   appels: Appel[] = [];
   echouer = false;
+  texteErreur = 'Permission denied (os error 13)';
   /** Resolves the pending write when set to a function. */
   retenir = false;
   private enAttente: (() => void)[] = [];
@@ -34,7 +37,7 @@ class CoquilleFactice {
     if (commande === 'lire_espace_durable') return this.fichier;
     if (commande === 'ecrire_espace_durable') {
       if (this.retenir) await new Promise<void>((ok) => this.enAttente.push(ok));
-      if (this.echouer) throw 'Permission denied (os error 13)';
+      if (this.echouer) throw this.texteErreur;
       this.fichier = args.contenu;
       return null;
     }
@@ -60,6 +63,7 @@ function compterCollectes() {
 
 beforeEach(() => {
   localStorage.clear();
+  reinitialiserAlertesEspace();
   reinitialiserEtatEcriture();
   reinitialiserMiroir(0);
   coquille = new CoquilleFactice();
@@ -288,5 +292,112 @@ describe('restoring at start', () => {
     localStorage.removeItem('quillane:dossier:d_a');
     await miroirDurable();
     expect(contenu()['quillane:dossier:d_a']).toBe(rec('d_a'));
+  });
+});
+
+describe('a write that fails reaches the user', () => {
+  it('a full disk: nothing counts as written, one notice says the disk is full, a later write clears both', async () => {
+    const alertes: AlerteEspace[] = [];
+    const fin = surAlerteEspace((a) => alertes.push(a));
+    ecrireBac(['d_a'], 'd_a');
+    ecrireDossier('d_a', { id: 'd_a' });
+    expect(toutEcrit()).toBe(true);
+    coquille.echouer = true;
+    coquille.texteErreur = 'No space left on device (os error 28)';
+    await miroirDurable();
+    expect(durableEcrit()).toBe(false);
+    expect(erreurDurable()).toBe('No space left on device (os error 28)');
+    expect(toutEcrit()).toBe(false);
+    ecrireDossier('d_a', { id: 'd_a', revision: 2 });
+    await miroirDurable();
+    expect(alertes.map((a) => a.niveau)).toEqual(['disque-plein']);
+    coquille.echouer = false;
+    // the same content as the failed write is sent all the same
+    await miroirDurable();
+    expect(toutEcrit()).toBe(true);
+    expect(JSON.parse(contenu()['quillane:dossier:d_a']).revision).toBe(2);
+    // a new failure is told anew
+    coquille.echouer = true;
+    coquille.texteErreur = 'Permission denied (os error 13)';
+    localStorage.setItem('vor:zoom-interface', '2');
+    await miroirDurable();
+    expect(alertes.map((a) => [a.niveau, a.erreur])).toEqual([
+      ['disque-plein', undefined],
+      ['disque-erreur', 'Permission denied (os error 13)'],
+    ]);
+    fin();
+  });
+
+  it('a failed write is tried again on its own, without a change', async () => {
+    reinitialiserMiroir(0, 20);
+    ecrireBac([], null);
+    coquille.echouer = true;
+    await miroirDurable();
+    coquille.echouer = false;
+    await new Promise((r) => setTimeout(r, 80));
+    expect(durableEcrit()).toBe(true);
+    expect(coquille.fichier).not.toBeNull();
+  });
+
+  it('the flush writes at once, without waiting for the usual delay', async () => {
+    reinitialiserMiroir(60_000);
+    ecrireBac(['d_a'], 'd_a');
+    ecrireDossier('d_a', { id: 'd_a', revision: 3 });
+    void miroirDurable();
+    const t0 = Date.now();
+    expect(await viderMiroir()).toBe(true);
+    expect(Date.now() - t0).toBeLessThan(1000);
+    expect(JSON.parse(contenu()['quillane:dossier:d_a']).revision).toBe(3);
+    coquille.echouer = true;
+    localStorage.setItem('vor:zoom-interface', '2');
+    expect(await viderMiroir()).toBe(false);
+  });
+});
+
+describe('restoring what a killed process left behind', () => {
+  const date = (s: number) => new Date(Date.UTC(2026, 0, 1, 10, 0, s)).toISOString();
+  const dossier = (id: string, s: number | null, extra: object = {}) =>
+    JSON.stringify({ id, profil: { nom: id }, ...(s === null ? {} : { dateModif: date(s) }), ...extra });
+
+  it('a listed record takes the durable copy only when that one is strictly later', async () => {
+    ecrireBac(['d_vieux', 'd_neuf', 'd_egal', 'd_sans', 'd_casse'], null);
+    localStorage.setItem('quillane:dossier:d_vieux', dossier('d_vieux', 1, { revision: 1 }));
+    localStorage.setItem('quillane:dossier:d_neuf', dossier('d_neuf', 9, { revision: 9 }));
+    localStorage.setItem('quillane:dossier:d_egal', dossier('d_egal', 5, { revision: 5 }));
+    localStorage.setItem('quillane:dossier:d_sans', dossier('d_sans', null));
+    localStorage.setItem('quillane:dossier:d_casse', '{cassé');
+    coquille.fichier = JSON.stringify({
+      'quillane:dossier:d_vieux': dossier('d_vieux', 2, { revision: 2 }),
+      'quillane:dossier:d_neuf': dossier('d_neuf', 8, { revision: 8 }),
+      'quillane:dossier:d_egal': dossier('d_egal', 5, { revision: 6 }),
+      'quillane:dossier:d_sans': dossier('d_sans', 3),
+      'quillane:dossier:d_casse': dossier('d_casse', 3),
+    });
+    expect(await restaurerDurable()).toBe(1);
+    const rev = (id: string) => JSON.parse(localStorage.getItem('quillane:dossier:' + id)!).revision;
+    expect(rev('d_vieux')).toBe(2);
+    expect(rev('d_neuf')).toBe(9);
+    expect(rev('d_egal')).toBe(5);
+    expect(JSON.parse(localStorage.getItem('quillane:dossier:d_sans')!).dateModif).toBeUndefined();
+    expect(localStorage.getItem('quillane:dossier:d_casse')).toBe('{cassé');
+  });
+
+  it('a dossier created just before the kill comes back with its place in the tray; deleted ones never', async () => {
+    ecrireBac(['d_a'], 'd_a');
+    localStorage.setItem('quillane:dossier:d_a', dossier('d_a', 1));
+    ajouterTombe('d_mort');
+    coquille.fichier = JSON.stringify({
+      'quillane:dossier:d_a': dossier('d_a', 1),
+      'quillane:dossier:d_nouveau': dossier('d_nouveau', 4),
+      'quillane:dossier:d_mort': dossier('d_mort', 4),
+      'quillane:dossier:d_tombe': dossier('d_tombe', 4),
+      'quillane:dossier:d_horsbac': dossier('d_horsbac', 4),
+      'quillane:bac': JSON.stringify({ schemaBac: 1, ids: ['d_nouveau', 'd_a', 'd_mort', 'd_tombe'], actifId: 'd_nouveau' }),
+      'quillane:tombes': '["d_tombe"]',
+    });
+    expect(await restaurerDurable()).toBe(2);
+    expect(lireBac()).toEqual({ schemaBac: 1, ids: ['d_a', 'd_nouveau'], actifId: 'd_a' });
+    expect(localStorage.getItem('quillane:dossier:d_nouveau')).toBe(dossier('d_nouveau', 4));
+    for (const id of ['d_mort', 'd_tombe', 'd_horsbac']) expect(localStorage.getItem('quillane:dossier:' + id)).toBeNull();
   });
 });

@@ -23,8 +23,9 @@ import {
   PREFIXE_AVANT,
   PREFIXE_DOSSIER,
 } from './cles';
-import { ecrireProtege, lire, toutesCles } from './stockage';
-import { lireBac, lireTombes } from './dossiers';
+import { ecrireProtege, lire, noterEchecDisque, noterRepriseDisque, toutesCles } from './stockage';
+import { ecrireBac, lireBac, lireTombes } from './dossiers';
+import { durableEcrit, estDisquePlein, noterEcritureDurable } from './ecriture';
 
 export const clesDurables: readonly string[] = [
   PREFIXE_DOSSIER,
@@ -51,8 +52,17 @@ let texteEcrit: string | null = null;
 let enVol: Promise<void> | null = null;
 let planifie: Promise<void> | null = null;
 
-/** Delay between a change and the gathering of the copy. */
-let delaiMs = 250;
+/**
+ * Delay between a change and the gathering of the copy: short, so that a change
+ * is on disk well within half a second even when a write is already in flight.
+ */
+let delaiMs = 150;
+/** Ends the pending delay at once (a flush). */
+let reveiller: (() => void) | null = null;
+/** After a failed write, the copy is tried again this long after, change or not. */
+export const DELAI_REESSAI_MS = 10_000;
+let delaiReessaiMs = DELAI_REESSAI_MS;
+let reessai: ReturnType<typeof setTimeout> | null = null;
 
 /** The carried keys of the store; null when the store cannot be enumerated at all. */
 function collecter(): Contenu | null {
@@ -112,17 +122,41 @@ async function ecrireMaintenant(): Promise<void> {
   } catch {
     return;
   }
-  if (texte === texteEcrit) return;
+  if (texte === texteEcrit && durableEcrit()) return;
   try {
     await invoke('ecrire_espace_durable', { contenu: texte });
     precedent = obj;
     texteEcrit = texte;
-  } catch {
-    /* the next change tries again */
+    if (reessai) clearTimeout(reessai);
+    reessai = null;
+    noterRepriseDisque();
+    noterEcritureDurable(null);
+  } catch (e) {
+    // The failure reaches the user: the save state leaves "saved", a notice
+    // says what happened, and the copy is tried again on its own.
+    const erreur = typeof e === 'string' ? e : e instanceof Error ? e.message : String(e);
+    noterEcritureDurable(erreur || 'erreur inconnue');
+    noterEchecDisque(erreur, estDisquePlein(erreur));
+    if (!reessai) {
+      reessai = setTimeout(() => {
+        reessai = null;
+        void miroirDurable();
+      }, delaiReessaiMs);
+    }
   }
 }
 
-const attendre = (ms: number) => new Promise<void>((ok) => setTimeout(ok, ms));
+/** Waits `ms`, or less when `viderMiroir` asks for the write at once. */
+const attendre = (ms: number) =>
+  new Promise<void>((ok) => {
+    const fin = () => {
+      clearTimeout(id);
+      if (reveiller === fin) reveiller = null;
+      ok();
+    };
+    const id = setTimeout(fin, ms);
+    reveiller = fin;
+  });
 
 /** Writes the mirror; resolves once the write that carries the present content is done. Never rejects. */
 export function miroirDurable(): Promise<void> {
@@ -142,6 +176,19 @@ export function miroirDurable(): Promise<void> {
   })();
   planifie = cycle;
   return cycle;
+}
+
+/**
+ * Writes the durable copy now, without the usual delay, and resolves once the
+ * present content is on disk (true) or its write failed (false). Outside the
+ * desktop shell: true at once.
+ */
+export async function viderMiroir(): Promise<boolean> {
+  if (!estBureau()) return true;
+  const p = miroirDurable();
+  reveiller?.();
+  await p;
+  return durableEcrit();
 }
 
 /** Puts back from the durable copy what the store lacks; returns how many keys were written. */
@@ -186,23 +233,86 @@ export async function restaurerDurable(): Promise<number> {
     if (!bac) return 0;
     for (const id of bac.ids) {
       const c = PREFIXE_DOSSIER + id;
-      if (supprimes.has(id) || presentes.has(c) || !(c in durable)) continue;
+      if (supprimes.has(id) || !(c in durable)) continue;
+      if (!presentes.has(c)) choisis.push([c, durable[c]]);
+      // The web view writes its store to disk in batches: a process killed
+      // meanwhile leaves an older record than the durable copy, written at once.
+      else if (plusRecent(durable[c], lire(c))) choisis.push([c, durable[c]]);
+    }
+    // Dossiers created just before such a kill: listed by the durable copy's
+    // tray only, with their record there.
+    const nouveaux: string[] = [];
+    const listes = new Set(bac.ids);
+    for (const id of trayDurable(durable[CLE_BAC])) {
+      const c = PREFIXE_DOSSIER + id;
+      if (listes.has(id) || supprimes.has(id) || presentes.has(c) || !(c in durable)) continue;
+      if (!estDossier(durable[c])) continue;
       choisis.push([c, durable[c]]);
+      nouveaux.push(id);
+      listes.add(id);
     }
     if (CLE_DOSSIER_PRO in durable && !presentes.has(CLE_DOSSIER_PRO)) {
       choisis.push([CLE_DOSSIER_PRO, durable[CLE_DOSSIER_PRO]]);
     }
+    let n = 0;
+    const ecrits = new Set<string>();
+    for (const [c, v] of choisis) if (ecrireProtege(c, v)) (n++, ecrits.add(c));
+    const ajoutes = nouveaux.filter((id) => ecrits.has(PREFIXE_DOSSIER + id));
+    if (ajoutes.length && ecrireBac([...bac.ids, ...ajoutes], bac.actifId)) n++;
+    return n;
   }
   let n = 0;
   for (const [c, v] of choisis) if (ecrireProtege(c, v)) n++;
   return n;
 }
 
-/** Test hooks: forget the in-memory mirror state, and set the gathering delay. */
-export function reinitialiserMiroir(delai = 250): void {
+function analyser(texte: string | null | undefined): Record<string, unknown> | null {
+  if (typeof texte !== 'string') return null;
+  try {
+    const v = JSON.parse(texte);
+    return v && typeof v === 'object' && !Array.isArray(v) ? v : null;
+  } catch {
+    return null;
+  }
+}
+
+const estDossier = (texte: string) => analyser(texte) !== null;
+
+function trayDurable(texte: string | undefined): string[] {
+  const v = analyser(texte);
+  return v && Array.isArray(v.ids) ? v.ids.filter((x): x is string => typeof x === 'string') : [];
+}
+
+function instant(d: Record<string, unknown>): number | null {
+  if (typeof d.dateModif !== 'string') return null;
+  const t = Date.parse(d.dateModif);
+  return Number.isFinite(t) ? t : null;
+}
+
+/**
+ * Whether the durable record is a later state of the dossier than the store's:
+ * both must read as dossiers, the durable one's `dateModif` strictly later. A
+ * store record that is newer, equal, undated or unreadable is never replaced.
+ */
+function plusRecent(texteDurable: string, texteStocke: string | null): boolean {
+  const d = analyser(texteDurable);
+  const s = analyser(texteStocke);
+  if (!d || !s) return false;
+  const td = instant(d);
+  const ts = instant(s);
+  return td !== null && ts !== null && td > ts;
+}
+
+/** Test hooks: forget the in-memory mirror state, and set the gathering and retry delays. */
+export function reinitialiserMiroir(delai = 150, reessaiMs = DELAI_REESSAI_MS): void {
+  delaiReessaiMs = reessaiMs;
   precedent = null;
   texteEcrit = null;
   enVol = null;
   planifie = null;
+  reveiller = null;
+  if (reessai) clearTimeout(reessai);
+  reessai = null;
   delaiMs = delai;
+  noterEcritureDurable(null);
 }

@@ -117,6 +117,18 @@ function instantanesAnciensDabord(s: Storage): InstantaneStocke[] {
 }
 
 /**
+ * A write the store accepted without an error but does not give back counts as
+ * failed: some stores drop what they cannot keep without a word.
+ */
+function relu(s: Storage, cle: string, valeur: string): boolean {
+  try {
+    return s.getItem(cle) === valeur;
+  } catch {
+    return false;
+  }
+}
+
+/**
  * Writes the user's data. On a full store, drops the oldest snapshots (of any
  * dossier) until the write goes through; false only when it still fails with
  * no snapshot left, or when the store refuses for another reason. A failure for
@@ -128,7 +140,7 @@ export function ecrireProtege(cle: string, valeur: string, sansAvis = false): bo
   if (!s) return false;
   try {
     s.setItem(cle, valeur);
-    return true;
+    return relu(s, cle, valeur);
   } catch (e) {
     if (!estErreurQuota(e)) return false;
   }
@@ -158,7 +170,7 @@ export function ecrireProtege(cle: string, valeur: string, sansAvis = false): bo
     try {
       s.setItem(cle, valeur);
       noterEviction(effaces);
-      return true;
+      return relu(s, cle, valeur);
     } catch (e) {
       if (!estErreurQuota(e)) {
         noterEviction(effaces);
@@ -200,9 +212,11 @@ export function occupationStockage(): OccupationStockage | null {
 /**
  * "presque-plein": more than 80 % used; "versions-effacees": old snapshots were
  * dropped to make room for the user's data; "plein": a write of the user's data
- * failed for lack of room.
+ * failed for lack of room; "disque-plein": the copy of the store on the
+ * computer's disk could not be written because the disk is full;
+ * "disque-erreur": it could not be written for another reason (`erreur`).
  */
-export type NiveauEspace = 'presque-plein' | 'versions-effacees' | 'plein';
+export type NiveauEspace = 'presque-plein' | 'versions-effacees' | 'plein' | 'disque-plein' | 'disque-erreur';
 
 export interface AlerteEspace {
   niveau: NiveauEspace;
@@ -210,6 +224,8 @@ export interface AlerteEspace {
   proportion: number | null;
   /** Number of snapshots dropped ("versions-effacees"). */
   effaces?: number;
+  /** The native side's error text ("disque-erreur"). */
+  erreur?: string;
 }
 
 type Rappel = (alerte: AlerteEspace) => void;
@@ -271,6 +287,18 @@ function noterEviction(effaces: number) {
 
 function noterEchecPlein() {
   signaler({ niveau: 'plein', proportion: occupationStockage()?.proportion ?? null });
+}
+
+/** A durable-copy write failed: the user is told once, until a later write succeeds. */
+export function noterEchecDisque(erreur: string, plein: boolean): void {
+  signaler(plein ? { niveau: 'disque-plein', proportion: null } : { niveau: 'disque-erreur', proportion: null, erreur });
+}
+
+/** A durable-copy write succeeded again: a later failure is told anew. */
+export function noterRepriseDisque(): void {
+  dejaSignales.delete('disque-plein');
+  dejaSignales.delete('disque-erreur');
+  if (derniereAlerte && (derniereAlerte.niveau === 'disque-plein' || derniereAlerte.niveau === 'disque-erreur')) derniereAlerte = null;
 }
 
 /**

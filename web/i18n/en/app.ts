@@ -8,6 +8,11 @@ export default {
       'Your data is safely saved on this device.\n\nSo that you never lose it (breakdown, theft, new computer), set up a backup folder — ideally in your cloud.',
     quitConfigOk: 'Set up now',
     quitConfigNon: 'Later',
+    quitNonEcritMsg:
+      'Warning: your latest changes could NOT be saved on this computer (disk or storage space full?), nor in a backup. If you quit now, they will be lost.\n\nFirst save a copy of your dossiers in a file, on a USB stick or another disk for instance.',
+    quitNonEcritOk: 'Save a copy…',
+    quitNonEcritNon: 'Quit without saving',
+    quitNonEcritEchec: 'The copy could not be saved ({erreur}).\n\nChoose another place, a USB stick for instance.',
     premierSauveTitre: 'Where should your dossiers be backed up?',
     premierSauveMsg:
       'So that nothing is ever lost, choose now the folder where {marque} will automatically save your dossiers — ideally in your cloud (iCloud, OneDrive, Drive…) or on a USB stick. You can move it later; the application will find it again.',

@@ -10,6 +10,12 @@ export default {
       'Vos données sont bien enregistrées sur cet appareil.\n\nPour ne jamais les perdre (panne, vol, nouvel ordinateur), configurez un dossier de sauvegarde — idéalement dans votre cloud.',
     quitConfigOk: 'Configurer maintenant',
     quitConfigNon: 'Plus tard',
+    quitNonEcritMsg:
+      "Attention : vos dernières modifications n'ont PAS pu être enregistrées sur cet ordinateur (disque ou espace de stockage plein ?), ni dans une sauvegarde. Si vous quittez maintenant, elles seront perdues.\n\nEnregistrez d'abord une copie de vos dossiers dans un fichier, sur une clé USB ou un autre disque par exemple.",
+    quitNonEcritOk: 'Enregistrer une copie…',
+    quitNonEcritNon: 'Quitter sans enregistrer',
+    quitNonEcritEchec:
+      "La copie n'a pas pu être enregistrée ({erreur}).\n\nChoisissez un autre emplacement, une clé USB par exemple.",
     premierSauveTitre: 'Où sauvegarder vos dossiers ?',
     premierSauveMsg:
       "Pour ne jamais rien perdre, choisissez maintenant le dossier où {marque} enregistrera automatiquement vos dossiers — idéalement dans votre cloud (iCloud, OneDrive, Drive…) ou sur une clé. Vous pourrez le déplacer plus tard, l'application le retrouvera.",

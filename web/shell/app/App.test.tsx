@@ -27,6 +27,9 @@ vi.mock('../../screens/cadre/CadreDossier', () => ({
 }));
 
 import { Application } from './App';
+import { reinitialiserMiroir } from '../../store/miroir';
+import { reinitialiserEtatEcriture } from '../../store/dossiers';
+import { reinitialiserAlertesEspace } from '../../store/stockage';
 
 interface Appel {
   commande: string;
@@ -67,6 +70,9 @@ const stocke = () => JSON.parse(localStorage.getItem('quillane:dossier:d_1') ?? 
 
 beforeEach(() => {
   localStorage.clear();
+  reinitialiserMiroir();
+  reinitialiserEtatEcriture();
+  reinitialiserAlertesEspace();
   semer();
 });
 afterEach(() => {
@@ -115,7 +121,8 @@ describe('application', { timeout: 20_000 }, () => {
     vi.useFakeTimers();
     try {
       fireEvent.click(screen.getByText('changer'));
-      expect(screen.getByTestId('etat').textContent).toBe('saving');
+      // the refused write is known at once: never a calm "saved" look meanwhile
+      expect(screen.getByTestId('etat').textContent).toBe('erreur');
       act(() => vi.advanceTimersByTime(700));
       expect(screen.getByTestId('etat').textContent).toBe('erreur');
       act(() => vi.advanceTimersByTime(5000));
@@ -127,6 +134,79 @@ describe('application', { timeout: 20_000 }, () => {
     fireEvent.click(screen.getByText('changer'));
     act(() => vi.advanceTimersByTime(700));
     expect(screen.getByTestId('etat').textContent).toBe('saved');
+  });
+
+  it('un stockage qui accepte sans garder (échec silencieux) montre « erreur »', async () => {
+    await ouvrirDossier();
+    const ecrire = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {});
+    vi.useFakeTimers();
+    try {
+      fireEvent.click(screen.getByText('changer'));
+      act(() => vi.advanceTimersByTime(700));
+      expect(screen.getByTestId('etat').textContent).toBe('erreur');
+    } finally {
+      ecrire.mockRestore();
+    }
+  });
+
+  it('disque plein : la copie durable refusée ôte « saved », un avis dit que le disque est plein, la fermeture propose une copie au lieu de « bien enregistrées »', async () => {
+    const DISQUE_PLEIN = 'No space left on device (os error 28)';
+    let plein = true;
+    const { appels, ecouteurs } = installerCoquille({
+      ecrire_espace_durable: () => {
+        if (plein) throw DISQUE_PLEIN;
+        return null;
+      },
+      'plugin:dialog|message': () => false,
+    });
+    await ouvrirDossier();
+    fireEvent.click(screen.getByText('changer'));
+    await waitFor(() => expect(screen.getByTestId('etat').textContent).toBe('erreur'));
+    const boites = () => appels.filter((a) => a.commande === 'plugin:dialog|message').map((a) => a.args as { message: string; kind?: string });
+    await waitFor(() => expect(boites().some((b) => /disque de votre ordinateur est plein/.test(b.message))).toBe(true));
+    expect(boites()[0].message).toMatch(/clé USB/);
+    // a later change, while the disk is still full: the error stays, never "saving" then "saved"
+    const vus: string[] = [];
+    const obs = new MutationObserver(() => vus.push(screen.getByTestId('etat').textContent ?? ''));
+    obs.observe(screen.getByTestId('etat'), { childList: true, characterData: true, subtree: true });
+    fireEvent.click(screen.getByText('changer'));
+    await new Promise((r) => setTimeout(r, 1000));
+    obs.disconnect();
+    expect(screen.getByTestId('etat').textContent).toBe('erreur');
+    expect(vus.filter((v) => v === 'saved' || v === 'saving')).toEqual([]);
+    // one notice, not one per change
+    expect(boites().filter((b) => /disque de votre ordinateur est plein/.test(b.message))).toHaveLength(1);
+
+    await act(async () => {
+      await ecouteurs.get('fenetre:fermeture-demandee')!(null);
+    });
+    await waitFor(() => expect(appels.map((a) => a.commande)).toContain('plugin:window|destroy'));
+    const question = boites().find((b) => /Quitter/.test(JSON.stringify(b)) && 'buttons' in (b as object));
+    expect(question?.message).toMatch(/n'ont PAS pu être enregistrées sur cet ordinateur/);
+    expect(boites().some((b) => /bien enregistrées/.test(b.message))).toBe(false);
+    // the write was tried again before the window went
+    const ecritures = appels.filter((a) => a.commande === 'ecrire_espace_durable');
+    expect(ecritures.length).toBeGreaterThanOrEqual(3);
+    plein = false;
+  });
+
+  it('la copie durable qui reprend après un échec redonne « saved » sans nouveau changement', async () => {
+    let plein = true;
+    installerCoquille({
+      ecrire_espace_durable: () => {
+        if (plein) throw 'No space left on device (os error 28)';
+        return null;
+      },
+      'plugin:dialog|message': () => false,
+    });
+    reinitialiserMiroir(0, 300);
+    await ouvrirDossier();
+    fireEvent.click(screen.getByText('changer'));
+    await waitFor(() => expect(screen.getByTestId('etat').textContent).toBe('erreur'));
+    await new Promise((r) => setTimeout(r, 1000));
+    expect(screen.getByTestId('etat').textContent).toBe('erreur');
+    plein = false;
+    await waitFor(() => expect(screen.getByTestId('etat').textContent).toBe('saved'));
   });
 
   it('une écriture en échec avec un changement non sauvegardé fait demander avant de recharger ; sinon la page part sans question', async () => {

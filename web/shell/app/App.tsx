@@ -6,6 +6,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import * as modele from '../../model';
 import * as stock from '../../store';
 import * as sauvegarde from '../../backup';
+import * as formats from '../../formats';
 import { useLangue } from '../../i18n';
 import { ControleTailleTexte, HoteConfirmation, VoileEcran } from '../dialogues';
 import { EcranAccueil } from '../../screens/accueil/EcranAccueil';
@@ -89,6 +90,11 @@ export function Application() {
     [],
   );
   const minuterieAnnulation = useMemo(() => creerMinuterieUnique(DELAI_PAS_ANNULATION), []);
+  // A durable-copy write that fails (or recovers) after the display settled shows at once.
+  useEffect(
+    () => stock.surEtatDurable((erreur) => (erreur ? affichage.signalerEchec() : affichage.signalerReprise())),
+    [affichage],
+  );
 
   const enregistrer = useCallback(() => {
     const { dossiers, actif } = ref.current;
@@ -272,19 +278,18 @@ export function Application() {
       sauvegarderTout: (l, v) => sauvegarde.sauvegarderTout(l as never, v) as never,
       demander: demanderOuiNon,
       avertir,
-      detruire: () => {
-        vider();
-        return detruireFenetre();
+      vider: async () => {
+        try {
+          const { dossiers, actif } = ref.current;
+          stock.enregistrerTout(dossiers as never, actif, illisiblesRef.current);
+        } catch {
+          /* ignored */
+        }
+        await stock.viderMiroir();
       },
+      exporterTout: (l) => formats.exporterPortefeuille(l as never, VERSION_APP),
+      detruire: detruireFenetre,
     });
-    function vider() {
-      try {
-        const { dossiers, actif } = ref.current;
-        stock.enregistrerTout(dossiers as never, actif, illisiblesRef.current);
-      } catch {
-        /* ignored */
-      }
-    }
     return ecouterFermeture(surDemande);
   }, []);
 

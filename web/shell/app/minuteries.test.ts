@@ -21,17 +21,39 @@ describe('affichage de la sauvegarde', () => {
     expect(vus).toHaveLength(4);
   });
 
-  it('un stockage qui échoue laisse « erreur » jusqu’à une sauvegarde réussie, sans avancer le compteur', () => {
+  it('un stockage qui échoue montre « erreur » aussitôt et jusqu’à une sauvegarde réussie, sans avancer le compteur', () => {
     let ok = false;
     const vus: [EtatSauvegarde, number][] = [];
     const a = creerAffichageSauvegarde(() => ok, (e, t) => vus.push([e, t]));
     a.apresEnregistrement();
     vi.advanceTimersByTime(5000);
-    expect(vus).toEqual([['saving', 0], ['erreur', 0]]);
+    expect(vus).toEqual([['erreur', 0], ['erreur', 0]]);
     ok = true;
     a.apresEnregistrement();
+    expect(vus.at(-1)).toEqual(['saving', 0]);
     vi.advanceTimersByTime(700);
     expect(vus.at(-1)).toEqual(['saved', 1]);
+  });
+
+  it('une écriture qui échoue après « saved » ramène « erreur » tout de suite ; sa reprise redonne « saved »', () => {
+    let ok = true;
+    const vus: EtatSauvegarde[] = [];
+    const a = creerAffichageSauvegarde(() => ok, (e) => vus.push(e));
+    a.apresEnregistrement();
+    vi.advanceTimersByTime(800);
+    expect(vus).toEqual(['saving', 'saved']);
+    a.signalerEchec(); // everything still written: nothing changes
+    expect(vus).toHaveLength(2);
+    ok = false;
+    a.signalerEchec();
+    expect(vus.at(-1)).toBe('erreur');
+    vi.advanceTimersByTime(5000);
+    expect(vus.at(-1)).toBe('erreur');
+    ok = true;
+    a.signalerReprise();
+    expect(vus.at(-1)).toBe('saved');
+    vi.advanceTimersByTime(1400);
+    expect(vus.at(-1)).toBe('idle');
   });
 
   it('le pas d’annulation attend 600 ms de calme', () => {

@@ -10,8 +10,15 @@ export const DELAI_REPOS = 1400;
 export const DELAI_PAS_ANNULATION = 600;
 
 export interface AffichageSauvegarde {
-  /** Called right after a save was made: shows "saving" and restarts the 700 ms timer. */
+  /**
+   * Called right after a save was made: shows "saving" (or the error at once
+   * while a write is failing) and restarts the 700 ms timer.
+   */
   apresEnregistrement(): void;
+  /** A write failed after the display had settled: the error shows at once. */
+  signalerEchec(): void;
+  /** A failed write went through later: "saved" shows when everything is written. */
+  signalerReprise(): void;
   arreter(): void;
 }
 
@@ -27,29 +34,52 @@ export function creerAffichageSauvegarde(
     if (repos !== undefined) clearTimeout(repos);
     minuterie = repos = undefined;
   };
+  const ecrit = () => {
+    try {
+      return toutEcrit();
+    } catch {
+      return false;
+    }
+  };
+  let enErreur = false;
+  const conclure = () => {
+    if (ecrit()) {
+      enErreur = false;
+      tick += 1;
+      publier('saved', tick);
+      repos = setTimeout(() => {
+        repos = undefined;
+        publier('idle', tick);
+      }, DELAI_REPOS);
+    } else {
+      enErreur = true;
+      publier('erreur', tick);
+    }
+  };
   return {
     apresEnregistrement() {
       effacer();
-      publier('saving', tick);
+      // Never a calm "saved" look while the last write failed.
+      if (ecrit()) publier('saving', tick);
+      else {
+        enErreur = true;
+        publier('erreur', tick);
+      }
       minuterie = setTimeout(() => {
         minuterie = undefined;
-        let ok = false;
-        try {
-          ok = toutEcrit();
-        } catch {
-          ok = false;
-        }
-        if (ok) {
-          tick += 1;
-          publier('saved', tick);
-          repos = setTimeout(() => {
-            repos = undefined;
-            publier('idle', tick);
-          }, DELAI_REPOS);
-        } else {
-          publier('erreur', tick);
-        }
+        conclure();
       }, DELAI_AFFICHAGE);
+    },
+    signalerEchec() {
+      if (ecrit()) return;
+      effacer();
+      enErreur = true;
+      publier('erreur', tick);
+    },
+    signalerReprise() {
+      if (!enErreur || minuterie !== undefined) return;
+      effacer();
+      conclure();
     },
     arreter: effacer,
   };
