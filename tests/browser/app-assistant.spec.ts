@@ -89,9 +89,16 @@ describe('assistant de création', () => {
     const smc = page.getByLabel('SMC — votre plafond (€ / an)');
     await smc.fill('0');
     expect(await continuer(page).isDisabled()).toBe(true);
+    // An amount that does not read is not taken silently: its message, and no way on.
+    await smc.fill('abc-5');
+    await smc.blur();
+    expect(await smc.inputValue()).toBe('abc-5');
+    expect(await smc.getAttribute('aria-invalid')).toBe('true');
+    await page.getByText('Montant illisible. Écrivez-le en chiffres, par exemple 1 234,56.').waitFor();
+    expect(await continuer(page).isDisabled()).toBe(true);
     await smc.fill('18000,5');
     await smc.blur();
-    expect((await smc.inputValue()).replace(/\s/g, ' ')).toBe('18 000,5');
+    expect((await smc.inputValue()).replace(/\s/g, ' ')).toBe('18 000,50');
     expect(await continuer(page).isDisabled()).toBe(false);
     expect(await violationsGraves(page)).toEqual([]);
     await continuer(page).click();

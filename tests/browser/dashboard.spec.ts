@@ -236,6 +236,8 @@ describe('tableau de bord : dépassement, dossier vide, partage reçu', () => {
       'Cadran du plafond : 172 % utilisé (20 600 € sur 12 000 €). Statut : Dépassement. Dépassement de 8 600 €.',
       '0 €',
     ]);
+    // No margin left: its "0 €" is in the excess's red, not in the green of a margin.
+    expect(await page.locator('[data-chiffre="marge"]').evaluate((e) => getComputedStyle(e).color)).toBe('rgb(185, 28, 28)');
     const exces = page.locator('[data-carte="depassement"]');
     expect(espaces(await exces.textContent())).toBe(
       espaces(
@@ -262,8 +264,9 @@ describe('tableau de bord : dépassement, dossier vide, partage reçu', () => {
     expect(texteProj).not.toContain('de marge');
     expect(await violationsGraves(page)).toEqual([]);
 
-    const alerte = page.locator('[data-carte="alertes"] button', { hasText: 'Risque de dépassement' });
-    expect(espaces(await alerte.textContent())).toBe('Risque de dépassement : à ce rythme, ≈ 9 600 €/an au-dessus du plafond. ›');
+    // Already 600 € over in 2026: the alert says so, it is not a risk at a pace.
+    const alerte = page.locator('[data-carte="alertes"] button', { hasText: 'Plafond dépassé' });
+    expect(espaces(await alerte.textContent())).toBe('Plafond dépassé : en 2026, vos revenus comptés sont déjà ≈ 600 € au-dessus du plafond. ›');
     await alerte.click();
     await page.waitForFunction(() => document.getElementById('onglet-synthese')?.getAttribute('aria-selected') === 'true');
   });

@@ -89,7 +89,7 @@ describe('partage par rôle', () => {
     expect(await page.getByRole('checkbox', { name: /Vos revenus/ }).isChecked()).toBe(false);
     expect(await texte()).toContain('Saisie possible : non — lecture seule');
     expect(await texte()).toContain('Ce que vous demandez au destinataire : de ne pas rediffuser ce dossier');
-    expect(await page.getByRole('button', { name: 'Générer le fichier pour rh / gestionnaire paie' }).isEnabled()).toBe(true);
+    expect(await page.getByRole('button', { name: 'Générer le fichier pour RH / gestionnaire paie' }).isEnabled()).toBe(true);
 
     await destinataire(page).selectOption('manager');
     expect(await cases(page).count()).toBe(0);
@@ -106,7 +106,7 @@ describe('partage par rôle', () => {
     // regime itself does not travel), no documents, no letters.
     await destinataire(page).selectOption('rh_paie');
     await page.getByRole('checkbox', { name: /Vos revenus/ }).check();
-    const rh = await generer(page, 'Générer le fichier pour rh / gestionnaire paie');
+    const rh = await generer(page, 'Générer le fichier pour RH / gestionnaire paie');
     expect(rh.nom).toMatch(/^partage-rh_paie-lea-martin_\d{4}-\d{2}-\d{2}_\d{2}h\d{2}m\d{2}\.json$/);
     expect(rh.contenu.version).toMatch(/^\d+\.\d+\.\d+$/);
     expect(rh.contenu).toMatchObject({ type: 'dossier-partage', role: 'rh_paie', perimetre: { statut: false, financier: true }, titreDeclare: false });

@@ -295,10 +295,71 @@ describe('journal des paiements', () => {
     // and the focus comes back to the button that opened the form.
     await f.getByText(/^Le mois de référence est le mois que ce paiement concerne/).click();
     expect(await page.evaluate(() => document.activeElement === document.body)).toBe(true);
+    // Something is typed: Escape asks first; "Continuer la saisie" keeps it all.
     await page.keyboard.press('Escape');
-    expect(await f.count()).toBe(0);
+    const question = page.getByRole('alertdialog').or(page.getByRole('dialog', { name: /Abandonner ce paiement/ }));
+    await page.getByText('Abandonner ce paiement ? Ce que vous venez de saisir ne sera pas enregistré.').waitFor();
+    await page.getByRole('button', { name: 'Continuer la saisie' }).click();
+    expect(await f.locator('input[inputmode="decimal"]').first().inputValue()).toBe('1 000 €uros');
+    await f.getByText(/^Le mois de référence est le mois que ce paiement concerne/).click();
+    await page.keyboard.press('Escape');
+    await page.getByRole('button', { name: 'Abandonner', exact: true }).click();
+    await expect.poll(() => f.count()).toBe(0);
+    expect(await question.count()).toBe(0);
     expect(await ouvrir.evaluate((b) => b === document.activeElement)).toBe(true);
     expect((await stocke(page, id)).journal).toEqual([]);
+  });
+
+  it('mode guidé : un montant illisible ou vide arrête l’étape du montant avec sa raison ; un mois pas encore commencé est demandé', async () => {
+    const id = 'd_guide';
+    const dossier = dossierEssai(id, 'Anna', 'Petit', { reglages: { modeSaisie: 'guidee' }, profil: { dateReco: '2020-01-10', srcSalaire: true } });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([dossier]) });
+    page.setDefaultTimeout(10_000);
+    await ouvrirSaisie(page, 'Anna PETIT');
+    // The switch says the mode the form opens in.
+    expect(await page.getByRole('button', { name: 'Guidée', exact: true }).getAttribute('aria-pressed')).toBe('true');
+    await page.getByRole('button', { name: /J'ai reçu un paiement/ }).first().click();
+    const f = page.getByRole('dialog', { name: "J'ai reçu un paiement" });
+    await f.getByRole('button', { name: 'Salaire', exact: true }).click();
+    await f.getByRole('button', { name: 'Suivant →' }).click();
+    await f.getByText('Étape 2 / 4 — Le montant').waitFor();
+    const brut = f.locator('input[inputmode="decimal"]').first();
+    for (const [tape, message] of [
+      ['', 'Indiquez le montant reçu, en chiffres, par exemple 1 234,56.'],
+      ['abc', 'Montant illisible. Écrivez-le en chiffres, par exemple 1 234,56.'],
+    ]) {
+      await brut.fill(tape);
+      await f.getByRole('button', { name: 'Suivant →' }).click();
+      await f.getByText(message).waitFor();
+      expect(await f.getByText('Étape 2 / 4 — Le montant').count()).toBe(1);
+    }
+    await brut.fill('1200');
+    await f.getByRole('button', { name: 'Suivant →' }).click();
+    await f.getByText('Étape 3 / 4 — Quand').waitFor();
+    // The current month is saved at once; "Enregistrer et ajouter" then moves on to
+    // the next month, which has not begun: saving it asks first, "Annuler" stores nothing.
+    const ici = new Date();
+    await f.getByLabel('Mois de référence').selectOption(String(ici.getMonth()));
+    await f.getByLabel('Année', { exact: true }).selectOption(String(ici.getFullYear()));
+    await f.getByRole('button', { name: 'Suivant →' }).click();
+    await f.getByRole('button', { name: 'Enregistrer et ajouter' }).click();
+    await f.getByText('Étape 2 / 4 — Le montant').waitFor();
+    await expect.poll(async () => ((await stocke(page, id)).journal ?? []).length).toBe(1);
+    await brut.fill('1300');
+    await f.getByRole('button', { name: 'Suivant →' }).click();
+    await f.getByRole('button', { name: 'Suivant →' }).click();
+    await f.getByText('Étape 4 / 4 — Vérifier').waitFor();
+    const suivant = new Date(ici.getFullYear(), ici.getMonth() + 1, 1);
+    await f.getByRole('button', { name: 'Enregistrer ✓' }).click();
+    await page.getByText(/n'a pas encore commencé\. Enregistrer quand même ce paiement pour ce mois-là \?/).waitFor();
+    await page.getByRole('button', { name: 'Annuler', exact: true }).last().click();
+    expect(((await stocke(page, id)).journal ?? []).length).toBe(1);
+    await f.getByRole('button', { name: 'Enregistrer ✓' }).click();
+    await page.getByRole('button', { name: 'Enregistrer', exact: true }).last().click();
+    await expect.poll(async () => ((await stocke(page, id)).journal ?? []).map((e: Objet) => [e.mois, e.annee, e.montantBrut])).toEqual([
+      [ici.getMonth(), ici.getFullYear(), 1200],
+      [suivant.getMonth(), suivant.getFullYear(), 1300],
+    ]);
   });
 
   it('pièces jointes : proposées, jointes, retirées, liées à l’enregistrement', async () => {

@@ -138,7 +138,7 @@ describe('journal des paiements et formulaire de saisie', () => {
     await choisirQuand(f, 0);
     await brut(f).fill('1 234,5');
     await netPoche(f).click();
-    expect(await brut(f).inputValue()).toBe('1\u202f234,5');
+    expect(await brut(f).inputValue()).toBe('1\u202f234,50');
     await brut(f).fill('12,345');
     await netPoche(f).click();
     await f.getByText('Au plus deux chiffres après la virgule (les centimes), par exemple 1 234,56.').waitFor();

@@ -86,7 +86,11 @@ describe('formatEuros and formatSaisie', () => {
   });
 
   it.each([
-    ['1234,5', '1' + F + '234,5'],
+    ['1234,5', '1' + F + '234,50'],
+    ['1 500,50', '1' + F + '500,50'],
+    ['1500,00', '1' + F + '500'],
+    ['0,5', '0,50'],
+    ['-12,3', '-12,30'],
     ['1 234,567', '1' + F + '234,57'],
     ['1.500', '1' + F + '500'],
     ['12', '12'],
@@ -127,7 +131,12 @@ describe('names', () => {
   it.each([
     ['jean-MARC o\'neil', "Jean-Marc O'Neil"],
     ['DUPONT marie', 'DUPONT Marie'],
-    ['caisse primaire  d’assurance', 'Caisse Primaire D’Assurance'],
+    ['caisse primaire  d’assurance', 'Caisse Primaire d’Assurance'],
+    ['CPAM du Rhône', 'CPAM du Rhône'],
+    ['cpam du rhône', 'Cpam du Rhône'],
+    ['mdph d\'ille-et-vilaine', "Mdph d'Ille-et-Vilaine"],
+    ['de la fontaine', 'De la Fontaine'],
+    ['l’atelier des possibles', 'L’Atelier des Possibles'],
     ['A b', 'A B'],
   ])('casseNom(%j) = %j', (t, a) => {
     expect(casseNom(t)).toBe(a);

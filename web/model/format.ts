@@ -107,9 +107,16 @@ export function nombreFr(n: number, decimales: number | null, maxDecimales = 2):
   return (negatif ? '-' : '') + grouper(String(entier)) + (frac ? ',' + frac : '');
 }
 
+/**
+ * A typed amount written back the French way: whole euros without decimals, any
+ * cents on two digits ("1 500,50", never "1 500,5", which reads as a mistake).
+ */
 export function formatSaisie(texte: unknown): string {
   const n = parseMontant(texte);
-  if (Number.isFinite(n)) return nombreFr(n, null, 2);
+  if (Number.isFinite(n)) {
+    const centimes = nombreFr(n, 2);
+    return centimes.endsWith(',00') ? centimes.slice(0, -3) : centimes;
+  }
   return texte == null ? '' : String(texte).trim();
 }
 
@@ -151,14 +158,29 @@ function estToutMajuscules(mot: string): boolean {
   return mot === mot.toLocaleUpperCase('fr') && mot !== mot.toLocaleLowerCase('fr');
 }
 
+/** French small words that stay in lower case inside a name ("CPAM du Rhône"). */
+const PETITS_MOTS = new Set(['de', 'du', 'des', 'la', 'le', 'les', 'et', 'en', 'à', 'au', 'aux', 'sur', 'sous', 'pour', 'par']);
+
+/**
+ * A fund or organisation name in title case: words written in capitals stay as
+ * they are ("CPAM"), French small words and the elided "d’" / "l’" stay in lower
+ * case except at the very start ("CPAM du Rhône", "Caisse d’Allocations").
+ */
 export function casseNom(texte: unknown): string {
   return espacesNormalises(texte)
     .split(' ')
-    .map((mot) => {
+    .map((mot, i) => {
       if (mot.length > 1 && estToutMajuscules(mot)) return mot;
-      return mot
-        .toLocaleLowerCase('fr')
-        .replace(/(^|[-'’])(\p{L})/gu, (_m, avant: string, l: string) => avant + l.toLocaleUpperCase('fr'));
+      const bas = mot.toLocaleLowerCase('fr');
+      return bas
+        .split('-')
+        .map((piece, j) => {
+          const interieur = i > 0 || j > 0;
+          if (interieur && PETITS_MOTS.has(piece)) return piece;
+          const capitalise = piece.replace(/(^|['’])(\p{L})/gu, (_m, avant: string, l: string) => avant + l.toLocaleUpperCase('fr'));
+          return interieur && /^[dl]['’]/u.test(piece) ? piece.slice(0, 2) + capitalise.slice(2) : capitalise;
+        })
+        .join('-');
     })
     .join(' ');
 }

@@ -1,6 +1,7 @@
 // Alerts of the dashboard.
 export default {
   alerte: {
+    depAtteint: 'Ceiling exceeded: in {an}, your counted income is already ≈ {x} above the ceiling.',
     depRisque: 'Risk of excess: at this pace, ≈ {x}/year above the ceiling.',
     tropPercu: '{n} overpayment(s) to settle.',
     aucuneSaisie: 'No entry for {mois} {an}.',

@@ -1,6 +1,7 @@
 // Alerts of the dashboard.
 export default {
   alerte: {
+    depAtteint: 'Plafond dépassé : en {an}, vos revenus comptés sont déjà ≈ {x} au-dessus du plafond.',
     depRisque: 'Risque de dépassement : à ce rythme, ≈ {x}/an au-dessus du plafond.',
     tropPercu: '{n} trop-perçu(s) à régulariser.',
     aucuneSaisie: 'Aucune saisie pour {mois} {an}.',

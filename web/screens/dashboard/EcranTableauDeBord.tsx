@@ -38,6 +38,8 @@ const INFO = { background: '#f5faff', borderColor: '#cfe0f5', color: '#1e40af' }
 // The theme's green (#10b981) is too pale for figures on a light card (2.5:1); the
 // positive amounts are written in the darker green of the "ok" status text (5.5:1).
 const VERT_TEXTE = '#047857';
+// No margin left once over the ceiling: the "0 €" is written in the excess's red.
+const ROUGE_TEXTE = '#b91c1c';
 
 export default function EcranTableauDeBord({ ctx }: { ctx: ContexteOnglet }) {
   const { t } = useLangue();
@@ -350,7 +352,7 @@ export default function EcranTableauDeBord({ ctx }: { ctx: ContexteOnglet }) {
           l={t('dash.kpiMargeL')}
           s={t('dash.kpiMargeS')}
           v={<span data-chiffre="marge">{c.seuil > 0 ? fmt(r.marge) : '—'}</span>}
-          c={VERT_TEXTE}
+          c={c.seuil > 0 && c.utilise > c.seuil ? ROUGE_TEXTE : VERT_TEXTE}
         />
       </div>
 

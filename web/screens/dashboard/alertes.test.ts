@@ -48,6 +48,14 @@ describe('alertesDossier', () => {
     expect(resume(avecPlafond, { ...general, regimeSocial: 'ieg' }, [ceMois, ...entrees])).not.toContain('ij-pension:alerte:saisie');
   });
 
+  it.each([
+    ['an overrun already reached is said as reached, not as a risk at a pace', { seuil: 10000, totalCompte: 10670, depProjete: 670, statutProj: 'depassement', annee: 2026 }, 'Plafond dépassé : en 2026, vos revenus comptés sont déjà ≈ 670 € au-dessus du plafond.'],
+    ['under the ceiling, a projected overrun is a risk', { seuil: 10000, totalCompte: 6000, depProjete: 2000, statutProj: 'depassement', annee: 2026 }, 'Risque de dépassement : à ce rythme, ≈ 2 000 €/an au-dessus du plafond.'],
+  ] as const)('%s', (_nom, statut, texte) => {
+    const a = alertesDossier(statut, { regimeSocial: 'regime-general' }, [], {}, JUILLET);
+    expect(a.filter((x) => x.id === 'dep').map((x) => espaces(x.texte))).toEqual([texte]);
+  });
+
   it('lists the alerts in their fixed order, with their French texts', () => {
     const a = alertesDossier(
       { seuil: 0, depProjete: 9600, statutProj: 'depassement' },

@@ -45,9 +45,15 @@ export function alertesDossier(
   const mo = maintenant.getMonth();
   const out: Alerte[] = [];
 
-  // 1. Projected overrun.
+  // 1. Overrun: already reached (the counted total is above the ceiling), else
+  // projected at the pace of the months entered.
   const dep = s.depProjete;
-  if (typeof dep === 'number' && Number.isFinite(dep) && (s.statutProj === 'depassement' || dep > 0)) {
+  const seuil = typeof s.seuil === 'number' && Number.isFinite(s.seuil) ? s.seuil : 0;
+  const total = typeof s.totalCompte === 'number' && Number.isFinite(s.totalCompte) ? s.totalCompte : 0;
+  if (seuil > 0 && total > seuil) {
+    const x = formatEuros(total - seuil);
+    out.push({ id: 'dep', niveau: 'alerte', onglet: 'synthese', texte: textes(regime, 'alerte.depAtteint', { x, an: s.annee ?? an }) });
+  } else if (typeof dep === 'number' && Number.isFinite(dep) && (s.statutProj === 'depassement' || dep > 0)) {
     out.push({ id: 'dep', niveau: 'alerte', onglet: 'synthese', texte: textes(regime, 'alerte.depRisque', { x: formatEuros(dep) }) });
   }
 

@@ -7,6 +7,7 @@ import * as m from '../../model';
 import { BarreHaut, Champ, ChoixCivilite, Interrupteur } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
 import { etapesPresentes, etapeValide } from './etapes';
+import { erreurMontant } from '../saisie/formulaire';
 import './onboarding.css';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
@@ -78,7 +79,7 @@ export function AssistantCreation({ draft, setDraft, onCancel, onDone }: Proprie
   const etapes = etapesPresentes(p, horsListe);
   const n = Math.min(numero, etapes.length);
   const etape = etapes[n - 1];
-  const outils = { regimes: m.regimesCalcules, dateValide: (x: string) => m.dateValide(x) };
+  const outils = { regimes: m.regimesCalcules, dateValide: (x: string) => m.dateValide(x), erreurMontant };
   const valide = etapeValide(etape.cle, p, horsListe, outils);
   const derniere = n === etapes.length;
   const ieg = regime === m.REGIME_IEG;
@@ -315,17 +316,42 @@ export function AssistantCreation({ draft, setDraft, onCancel, onDone }: Proprie
       break;
     case 'plafonds': {
       const an = new Date().getFullYear();
+      // A readable amount is written back the French way; anything else stays as
+      // typed, with the entry form's message under the field.
+      const nettoyerMontant = (v: string) => (erreurMontant(v) ? v.trim() : m.formatSaisie(v));
+      const erreurSmc = erreurMontant(p.smc);
+      const erreurSamb = erreurMontant(p.smab);
       contenu = (
         <>
           <p className="onb-intro">{tr('onb.plafondsP')}</p>
           <Champ l={tr('onb.fldSmc')}>
-            <ChampTexte valeur={p.smc} onValeur={(v) => maj({ smc: v })} nettoyer={m.formatSaisie} placeholder={t('onb.phSmc')} inputMode="decimal" />
+            <ChampTexte
+              valeur={p.smc}
+              onValeur={(v) => maj({ smc: v })}
+              nettoyer={nettoyerMontant}
+              placeholder={t('onb.phSmc')}
+              inputMode="decimal"
+              aria-invalid={erreurSmc ? true : undefined}
+              aria-describedby="onb-aide-smc"
+            />
           </Champ>
-          <p className="onb-indice">{tr('onb.hintSmc')}</p>
+          <p id="onb-aide-smc" className={erreurSmc ? 'onb-erreur' : 'onb-indice'} role={erreurSmc ? 'alert' : undefined}>
+            {erreurSmc ? t(erreurSmc) : tr('onb.hintSmc')}
+          </p>
           <Champ l={tr('onb.fldSamb')}>
-            <ChampTexte valeur={p.smab} onValeur={(v) => maj({ smab: v })} nettoyer={m.formatSaisie} placeholder={t('onb.phSamb')} inputMode="decimal" />
+            <ChampTexte
+              valeur={p.smab}
+              onValeur={(v) => maj({ smab: v })}
+              nettoyer={nettoyerMontant}
+              placeholder={t('onb.phSamb')}
+              inputMode="decimal"
+              aria-invalid={erreurSamb ? true : undefined}
+              aria-describedby="onb-aide-samb"
+            />
           </Champ>
-          <p className="onb-indice">{tr('onb.hintSamb')}</p>
+          <p id="onb-aide-samb" className={erreurSamb ? 'onb-erreur' : 'onb-indice'} role={erreurSamb ? 'alert' : undefined}>
+            {erreurSamb ? t(erreurSamb) : tr('onb.hintSamb')}
+          </p>
           <Champ l={t('onb.fldAnnee')}>
             <select value={String(p.annee ?? an)} onChange={(e) => maj({ annee: Number(e.target.value) })}>
               {Array.from({ length: 11 }, (_, i) => an - 10 + i).map((a) => (

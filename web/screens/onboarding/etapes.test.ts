@@ -1,9 +1,11 @@
 import { describe, expect, it } from 'vitest';
 import { etapesPresentes, etapeValide, type OutilsValidite } from './etapes';
+import { erreurMontant } from '../saisie/formulaire';
 
 const outils: OutilsValidite = {
   regimes: [{ id: 'regime-general' }, { id: 'ieg', entreprises: ['EDF', 'Autre entreprise IEG'] }],
   dateValide: (t) => /^\d{4}-\d{2}-\d{2}$/.test(t) && +t.slice(0, 4) >= 1950,
+  erreurMontant,
 };
 
 describe('étapes de l’assistant', () => {
@@ -27,6 +29,11 @@ describe('étapes de l’assistant', () => {
     ['plafonds', { smc: '12 345,50' }, false, true],
     ['plafonds', { smab: '0,01' }, false, true],
     ['sources', {}, false, true],
+    // an amount the entry form would refuse is refused here too, not read as 0 or 12
+    ['plafonds', { smc: 'abc-5', smab: '12 000' }, false, false],
+    ['plafonds', { smc: '12abc' }, false, false],
+    ['plafonds', { smc: '-5', smab: '12 000' }, false, false],
+    ['plafonds', { smc: '12 345,678' }, false, false],
   ] as const)('%s %j (hors liste %s) → %s', (cle, profil, horsListe, attendu) => {
     expect(etapeValide(cle, profil, horsListe, outils)).toBe(attendu);
   });

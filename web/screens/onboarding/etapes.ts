@@ -31,6 +31,9 @@ export function lireMontant(v: unknown): number {
   return Number.isFinite(n) ? n : 0;
 }
 
+/** Why an amount field of the wizard cannot be taken (a lexicon key), or null. */
+export type LectureStricte = (v: unknown) => string | null;
+
 export interface RegimeListe {
   id: string;
   entreprises?: readonly string[] | null;
@@ -39,6 +42,8 @@ export interface RegimeListe {
 export interface OutilsValidite {
   regimes: readonly RegimeListe[];
   dateValide(texte: string): boolean;
+  /** Strict reading of a typed amount: "abc-5" or "12abc" are refused, not read as 0 or 12. */
+  erreurMontant: LectureStricte;
 }
 
 export function etapeValide(cle: CleEtape, profil: Profil, horsListe: boolean, o: OutilsValidite): boolean {
@@ -52,6 +57,7 @@ export function etapeValide(cle: CleEtape, profil: Profil, horsListe: boolean, o
     case 'identite':
       return String(profil.nom ?? '').trim() !== '' && o.dateValide(String(profil.dateReco ?? ''));
     case 'plafonds':
+      if (o.erreurMontant(profil.smc) || o.erreurMontant(profil.smab)) return false;
       return lireMontant(profil.smc) > 0 || lireMontant(profil.smab) > 0;
     default:
       return true;

@@ -11,6 +11,12 @@ import './partage.css';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 
+/** A role's name inside a sentence: its first letter in lower case, unless it opens with an acronym ("RH / gestionnaire paie"). */
+function dansLaPhrase(nom: string): string {
+  if (/^\p{Lu}{2}/u.test(nom)) return nom;
+  return nom.charAt(0).toLocaleLowerCase() + nom.slice(1);
+}
+
 export default function EcranPartage({ ctx, ecrire = exporterPartage }: { ctx: ContexteOnglet; ecrire?: Ecrire }) {
   const { t } = useLangue();
   const roles = ROLES.filter((r) => r.cle !== 'personne');
@@ -21,7 +27,7 @@ export default function EcranPartage({ ctx, ecrire = exporterPartage }: { ctx: C
   const [travail, setTravail] = useState(false);
   const natures = naturesDuRole(role);
   const droits = droitsDuRole(role);
-  const nomRole = estRole(role) ? t(`roles.${role}`).toLowerCase() : t('partage.ceRole');
+  const nomRole = estRole(role) ? dansLaPhrase(t(`roles.${role}`)) : t('partage.ceRole');
 
   const generer = async () => {
     setTravail(true);

@@ -8,6 +8,7 @@ import { MenuCentimes, useEchap } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
 import type { ContexteOnglet } from '../cadre/contexte';
 import { libelleSource } from './FormulairePaiement';
+import { ouvreGuidee } from './ModalePaiement';
 import { anneesJournal, courriersDe, dateFr, lignesAnnee, anneeEcriture, sommesDeLAnnee, texteHorsInvalidite } from './journal';
 import { delierEcriture, documentsDeLEcriture, justifieEcriture, liensEcritures } from './liens';
 import {
@@ -127,7 +128,9 @@ export default function EcranSaisie({ ctx }: { ctx: ContexteOnglet }) {
   const [survol, setSurvol] = useState<Objet | null>(null);
   const [aSupprimer, setASupprimer] = useState<Objet | null>(null);
   const mois = moisNoms();
-  const mode = ctx.reglages?.modeSaisie === 'guidee' ? 'guidee' : 'rapide';
+  // The switch shows the mode the next form opens in (guided for a first payment
+  // when no mode was chosen yet).
+  const mode = ouvreGuidee(ctx.reglages, journal) ? 'guidee' : 'rapide';
   const colonneRisque = !ieg && !ctx.lectureSeule;
   const documentsVisibles = ctx.ongletsVisibles.includes('documents');
   const avecCourrier = !!ctx.modaleDisponible?.('courrier') && !ctx.lectureSeule;

@@ -14,6 +14,7 @@ import {
   sourceDe,
 } from '../../model';
 import { Interrupteur, useEchap } from '../../shell/kit';
+import { demanderConfirmation } from '../../shell/dialogues';
 import {
   activitesDe,
   apercu,
@@ -29,6 +30,10 @@ import {
   sousChoixDe,
   texteApresSaisie,
   verifier,
+  etapeAcceptee,
+  formulaireEntame,
+  messageBrut,
+  moisPasCommence,
   type EtatFormulaire,
   type SousChoix,
 } from './formulaire';
@@ -71,8 +76,11 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
   const ieg = estIeg(p.profil as never);
   const edite = p.ecriture ?? null;
   const guidee = !edite && p.guidee === true;
-  const [e, setE] = useState<EtatFormulaire>(() => etatInitial(p.profil, p.coffre, edite));
+  const [depart, setDepart] = useState<EtatFormulaire>(() => etatInitial(p.profil, p.coffre, edite));
+  const [e, setE] = useState<EtatFormulaire>(depart);
   const [touches, setTouches] = useState<{ brut?: boolean; net?: boolean }>({});
+  // Set once the user tried to go on or save: an empty gross amount then says why.
+  const [tentative, setTentative] = useState(false);
   const maj = (champs: Partial<EtatFormulaire>) => setE((x) => ({ ...x, ...champs }));
   const idTitre = useId();
   const refBrut = useRef<HTMLInputElement>(null);
@@ -121,17 +129,30 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
     maj({ source: cle, activiteIdx: cle === 'activite' && activites.length === 1 ? 0 : e.activiteIdx });
   };
 
-  const enregistrer = (garder: boolean) => {
+  const enregistrer = async (garder: boolean) => {
     if (!verif.valide) {
       // Enter pressed in a field not yet left: its message shows now.
       setTouches({ brut: true, net: true });
+      setTentative(true);
       return;
+    }
+    // A month that has not begun yet is asked about first: "Enregistrer et ajouter"
+    // moves on by one month each time and would otherwise run into the future.
+    if (moisPasCommence(e.mois, e.annee)) {
+      const ok = await demanderConfirmation(t('sai.moisFuturConfirm', { mois: mois[e.mois] ?? '', annee: e.annee }), {
+        ok: t('commun.enregistrer'),
+        annuler: t('commun.annuler'),
+      });
+      if (!ok) return;
     }
     p.onSave(construireEcriture(e, p.profil, edite), garder);
     if (garder) {
       const s = moisSuivant(e.mois, e.annee);
-      setE((x) => ({ ...x, brut: '', net: '', ref: '', docs: [], mois: s.mois, annee: s.annee, etape: guidee ? 1 : x.etape }));
+      const suivant = { ...e, brut: '', net: '', ref: '', docs: [], mois: s.mois, annee: s.annee, etape: guidee ? 1 : e.etape };
+      setE(suivant);
+      setDepart(suivant);
       setTouches({});
+      setTentative(false);
       // The amount field takes the focus once the form has been emptied, unless the
       // user has meanwhile moved into a field: typing there must not land in the amount.
       const avant = document.activeElement;
@@ -148,25 +169,46 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
   // the focus is on the page body): the dialog's own handler does not see it.
   useEchap(() => {
     if (e.choixActivite) maj({ choixActivite: false });
-    else p.onClose();
+    else void fermer();
   });
 
+  // Escape in a form with something typed asks before throwing it away.
+  const fermer = async () => {
+    if (!formulaireEntame(e, depart)) {
+      p.onClose();
+      return;
+    }
+    const ok = await demanderConfirmation(t('sai.abandonnerConfirm'), { ok: t('sai.abandonner'), annuler: t('sai.continuerSaisie') });
+    if (ok) p.onClose();
+  };
+
   const derniere = !guidee || e.etape === 3;
+  // Guided steps: an amount or a date the form cannot save stops the step where it
+  // is typed, with its message, instead of greying the buttons at the end.
+  const avancer = () => {
+    if (etapeAcceptee(e, e.etape)) {
+      maj({ etape: e.etape + 1 });
+      return;
+    }
+    if (e.etape === 1) {
+      setTouches({ brut: true, net: true });
+      setTentative(true);
+      refBrut.current?.focus();
+    }
+  };
   const clavier = (ev: KE<HTMLDivElement>) => {
     if (ev.key === 'Escape') {
       ev.stopPropagation();
       if (e.choixActivite) maj({ choixActivite: false });
-      else p.onClose();
+      else void fermer();
       return;
     }
     if (ev.key !== 'Enter' || ev.shiftKey || e.choixActivite) return;
     const cible = ev.target as HTMLElement;
     if (cible.tagName === 'TEXTAREA' || cible.tagName === 'BUTTON' || cible.tagName === 'SELECT') return;
     ev.preventDefault();
-    if (!derniere) {
-      if (e.etape === 0 && !e.source) return;
-      maj({ etape: e.etape + 1 });
-    } else enregistrer(false);
+    if (!derniere) avancer();
+    else enregistrer(false);
   };
 
   const montre = (etape: number) => !guidee || e.etape === etape;
@@ -253,7 +295,7 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
 
   const champMontant = (quoi: 'brut' | 'net') => {
     const id = idTitre + quoi;
-    const err = touches[quoi] ? verif.erreurs[quoi] : undefined;
+    const err = !touches[quoi] ? undefined : quoi === 'brut' ? messageBrut(e, tentative) : verif.erreurs.net;
     return (
       <div className="sai-montant">
         <label className="fld-l" htmlFor={id}>
@@ -300,7 +342,8 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
         {champMontant('net')}
       </div>
       <span className="hint">{tr(aide)}</span>
-      <p className="sai-note">{t('sai.noteMontants')}</p>
+      {/* The note says the gross feeds the ceiling: not for an income that does not count. */}
+      {legende !== 'sai.montantRecu' && <p className="sai-note">{t('sai.noteMontants')}</p>}
     </section>
   );
 
@@ -475,7 +518,7 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
   );
 
   return (
-    <div className="overlay" onMouseDown={(ev) => ev.target === ev.currentTarget && p.onClose()}>
+    <div className="overlay" onMouseDown={(ev) => ev.target === ev.currentTarget && void fermer()}>
       <div
         ref={refBoite}
         className="modal-saisie sai-formulaire"
@@ -521,7 +564,7 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
                 </button>
               )}
               {e.etape < 3 ? (
-                <button type="button" className="btn" disabled={e.etape === 0 && !e.source} onClick={() => maj({ etape: e.etape + 1 })}>
+                <button type="button" className="btn" disabled={e.etape === 0 && !e.source} onClick={avancer}>
                   {t('sai.suivant')}
                 </button>
               ) : (

@@ -13,6 +13,8 @@ import {
   sousChoixDe,
   texteApresSaisie,
   verifier,
+  etapeAcceptee,
+  messageBrut,
   type EtatFormulaire,
 } from './formulaire';
 
@@ -72,8 +74,8 @@ describe('lecture des montants tapés', () => {
   });
 
   it('la case perdant le focus écrit le montant à la française, un texte illisible reste tel quel', () => {
-    expect(texteApresSaisie('1 234,5')).toBe('1\u202f234,5');
-    expect(texteApresSaisie('1234.50')).toBe('1\u202f234,5');
+    expect(texteApresSaisie('1 234,5')).toBe('1\u202f234,50');
+    expect(texteApresSaisie('1234.50')).toBe('1\u202f234,50');
     expect(texteApresSaisie('12 abc')).toBe('12 abc');
     expect(lireMontant(texteApresSaisie('1 234,5'))).toEqual({ etat: 'ok', valeur: 1234.5 });
   });
@@ -85,6 +87,7 @@ describe('validité du formulaire', () => {
     ['brut nul accepté', { source: 'salaire', brut: '0' }, true, {}],
     ['sans source', { source: null, brut: '1 200' }, false, {}],
     ['brut vide', { source: 'salaire', brut: '' }, false, {}],
+    ['net vide accepté', { source: 'salaire', brut: '1 200', net: '' }, true, {}],
     ['brut illisible', { source: 'salaire', brut: 'douze' }, false, { brut: 'sai.errMontant' }],
     ['brut négatif', { source: 'salaire', brut: '-3' }, false, { brut: 'sai.errMontantNegatif' }],
     ['trois décimales', { source: 'salaire', brut: '1,234' }, false, { brut: 'sai.errMontantDecimales' }],
@@ -95,6 +98,28 @@ describe('validité du formulaire', () => {
     const v = verifier(etat(champs), JUIN_2026);
     expect(v.valide).toBe(valide);
     expect(v.erreurs).toEqual(erreurs);
+  });
+
+  it.each<[string, Partial<EtatFormulaire>, number, boolean]>([
+    ['étape source sans source', { source: null }, 0, false],
+    ['étape source choisie', { source: 'salaire' }, 0, true],
+    ['étape montant illisible', { source: 'salaire', brut: 'abc' }, 1, false],
+    ['étape montant vide', { source: 'salaire', brut: '' }, 1, false],
+    ['étape montant, net illisible', { source: 'salaire', brut: '1 200', net: 'x' }, 1, false],
+    ['étape montant lisible', { source: 'salaire', brut: '1 200' }, 1, true],
+    ['étape date future', { source: 'salaire', brut: '1 200', date: '2026-07-01' }, 2, false],
+    ['étape date passée', { source: 'salaire', brut: '1 200', date: '2026-06-01' }, 2, true],
+  ])('mode guidé, %s', (_nom, champs, etape, attendu) => {
+    expect(etapeAcceptee(etat(champs), etape, JUIN_2026)).toBe(attendu);
+  });
+
+  it.each<[string, boolean, string | undefined]>([
+    ['', false, undefined],
+    ['', true, 'sai.errMontantVide'],
+    ['abc', false, 'sai.errMontant'],
+    ['1 200', true, undefined],
+  ])('message du brut %j (essai %s)', (brut, tentative, attendu) => {
+    expect(messageBrut(etat({ brut }), tentative)).toBe(attendu);
   });
 });
 
@@ -234,7 +259,7 @@ describe('état initial', () => {
     };
     expect(etatInitial(profil, coffre, e, JUIN_2026)).toMatchObject({
       source: 'ij_prev',
-      brut: '1\u202f234,5',
+      brut: '1\u202f234,50',
       net: '1\u202f000',
       mois: 11,
       annee: 2024,

@@ -254,6 +254,22 @@ const MESSAGE: Record<string, string> = {
   negatif: 'sai.errMontantNegatif',
 };
 
+/**
+ * The message of the gross amount once the user tried to go on or save: the
+ * reason it cannot be taken, or that it is missing. An empty field says nothing
+ * before that (leaving it on the way to another button must not move the form).
+ */
+export function messageBrut(etat: EtatFormulaire, tentative: boolean): string | undefined {
+  const l = lireMontant(etat.brut);
+  if (l.etat in MESSAGE) return MESSAGE[l.etat];
+  return tentative && l.etat === 'vide' ? 'sai.errMontantVide' : undefined;
+}
+
+/** The message key of an amount that cannot be taken as typed; null when it can (or is empty). */
+export function erreurMontant(texte: unknown): string | null {
+  return MESSAGE[lireMontant(texte).etat] ?? null;
+}
+
 export function verifier(etat: EtatFormulaire, maintenant: Date = new Date()): Verification {
   const erreurs: Verification['erreurs'] = {};
   const b = lireMontant(etat.brut);
@@ -263,6 +279,33 @@ export function verifier(etat: EtatFormulaire, maintenant: Date = new Date()): V
   if (etat.date && etat.date > aujourdhui(maintenant)) erreurs.date = 'sai.errDateFuture';
   const valide = !!etat.source && b.etat === 'ok' && !erreurs.net && !erreurs.date;
   return { valide, erreurs };
+}
+
+/** Whether the month (0-11) of the year has not begun yet. */
+export function moisPasCommence(mois: number, annee: number, maintenant: Date = new Date()): boolean {
+  return annee * 12 + mois > maintenant.getFullYear() * 12 + maintenant.getMonth();
+}
+
+/**
+ * Whether closing the form would throw away something the user changed since it
+ * opened: the source, an amount, the month, the date, the reference or a document.
+ */
+export function formulaireEntame(etat: EtatFormulaire, depart: EtatFormulaire): boolean {
+  const cles = ['source', 'brut', 'net', 'mois', 'annee', 'date', 'ref'] as const;
+  return cles.some((k) => String(etat[k] ?? '').trim() !== String(depart[k] ?? '').trim()) || etat.docs.join() !== depart.docs.join();
+}
+
+/**
+ * Whether the guided form may go on from a step: the source chosen (0), an amount
+ * the form can save (1), a date it accepts (2). The quick form's messages are the
+ * reasons, shown at the step where the value is typed rather than at the end.
+ */
+export function etapeAcceptee(etat: EtatFormulaire, etape: number, maintenant: Date = new Date()): boolean {
+  const { erreurs } = verifier(etat, maintenant);
+  if (etape === 0) return !!etat.source;
+  if (etape === 1) return lireMontant(etat.brut).etat === 'ok' && !erreurs.net;
+  if (etape === 2) return !erreurs.date;
+  return true;
 }
 
 /**
