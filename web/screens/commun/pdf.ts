@@ -59,7 +59,8 @@ export function releverTextes(element: HTMLElement): TexteReleve[] {
     }
     plage.selectNodeContents(n);
     const r = plage.getClientRects()[0];
-    if (!r || !r.width || !r.height) continue;
+    // Nothing drawn there (an empty box, or a text kept for screen readers only).
+    if (!r || r.width < 2 || r.height < 2) continue;
     out.push({ texte, x: r.left - origine.left, y: r.top - origine.top, h: r.height });
   }
   return out;

@@ -151,7 +151,6 @@ export function VueGlissante({ journal, profil, simulations, setSimulations, set
   const largeurDessinee = () => zone.current?.querySelector('svg')?.getBoundingClientRect().width ?? 0;
   const deplacerVers = (a: number) => setFenetre(serrerFenetre({ a, b: a + positions - 1 }, bornes));
   const appuyer = (e: PointerEvent<HTMLDivElement>) => {
-    if ((e.target as HTMLElement).closest('button')) return;
     glisse.current = { x: e.clientX, a: fen.a };
     try {
       e.currentTarget.setPointerCapture(e.pointerId);
@@ -304,202 +303,204 @@ export function VueGlissante({ journal, profil, simulations, setSimulations, set
         <p id={`glis-desc-${uid}`} className="sr-only">
           {description}
         </p>
-        <div
-          ref={zone}
-          className="glis-zone"
-          tabIndex={0}
-          role="slider"
-          aria-label={t('glis.fenetreAria')}
-          aria-describedby={`glis-desc-${uid}`}
-          aria-valuemin={bornes.a}
-          aria-valuemax={bornes.b - (positions - 1)}
-          aria-valuenow={fen.a}
-          aria-valuetext={`${lib(fen.a)} → ${lib(fen.b)}`}
-          onPointerDown={appuyer}
-          onPointerMove={bouger}
-          onPointerUp={lacher}
-          onPointerCancel={lacher}
-          onLostPointerCapture={lacher}
-          onPointerLeave={quitter}
-          onKeyDown={clavier}
-        >
-          <svg viewBox={`0 0 ${DESSIN_L} ${DESSIN_H}`} aria-hidden="true" className="glis-svg">
-            <defs>
-              <pattern id={`glis-hachure-${uid}`} width={8} height={8} patternUnits="userSpaceOnUse" patternTransform="rotate(45)">
-                <rect width={8} height={8} fill="#AEB9CC" opacity={0.16} />
-                <line x1={0} y1={0} x2={0} y2={8} stroke="#8B98AF" strokeWidth={2.4} opacity={0.34} />
-              </pattern>
-              <linearGradient id={`glis-rouge-${uid}`} x1="0" y1="0" x2="0" y2="1">
-                <stop offset="0" stopColor="#D65A5A" stopOpacity={0.16} />
-                <stop offset="1" stopColor="#D65A5A" stopOpacity={0.03} />
-              </linearGradient>
-              <linearGradient id={`glis-bleu-${uid}`} x1="0" y1="0" x2="0" y2="1">
-                <stop offset="0" stopColor="#2E5FC4" stopOpacity={0.26} />
-                <stop offset="1" stopColor="#2E5FC4" stopOpacity={0.02} />
-              </linearGradient>
-              <radialGradient id={`glis-auj-${uid}`}>
-                <stop offset="0" stopColor="#9FC0F0" />
-                <stop offset="1" stopColor="#2E5FC4" />
-              </radialGradient>
-            </defs>
+        <div className="glis-cadre-zone">
+          <div
+            ref={zone}
+            className="glis-zone"
+            tabIndex={0}
+            role="slider"
+            aria-label={t('glis.fenetreAria')}
+            aria-describedby={`glis-desc-${uid}`}
+            aria-valuemin={bornes.a}
+            aria-valuemax={bornes.b - (positions - 1)}
+            aria-valuenow={fen.a}
+            aria-valuetext={`${lib(fen.a)} → ${lib(fen.b)}`}
+            onPointerDown={appuyer}
+            onPointerMove={bouger}
+            onPointerUp={lacher}
+            onPointerCancel={lacher}
+            onLostPointerCapture={lacher}
+            onPointerLeave={quitter}
+            onKeyDown={clavier}
+          >
+            <svg viewBox={`0 0 ${DESSIN_L} ${DESSIN_H}`} aria-hidden="true" className="glis-svg">
+              <defs>
+                <pattern id={`glis-hachure-${uid}`} width={8} height={8} patternUnits="userSpaceOnUse" patternTransform="rotate(45)">
+                  <rect width={8} height={8} fill="#AEB9CC" opacity={0.16} />
+                  <line x1={0} y1={0} x2={0} y2={8} stroke="#8B98AF" strokeWidth={2.4} opacity={0.34} />
+                </pattern>
+                <linearGradient id={`glis-rouge-${uid}`} x1="0" y1="0" x2="0" y2="1">
+                  <stop offset="0" stopColor="#D65A5A" stopOpacity={0.16} />
+                  <stop offset="1" stopColor="#D65A5A" stopOpacity={0.03} />
+                </linearGradient>
+                <linearGradient id={`glis-bleu-${uid}`} x1="0" y1="0" x2="0" y2="1">
+                  <stop offset="0" stopColor="#2E5FC4" stopOpacity={0.26} />
+                  <stop offset="1" stopColor="#2E5FC4" stopOpacity={0.02} />
+                </linearGradient>
+                <radialGradient id={`glis-auj-${uid}`}>
+                  <stop offset="0" stopColor="#9FC0F0" />
+                  <stop offset="1" stopColor="#2E5FC4" />
+                </radialGradient>
+              </defs>
 
-            {/* 1. categories behind the chart */}
-            {cats.map((c, i) =>
-              c ? (
-                <rect
-                  key={`b${i}`}
-                  data-glis="bande"
-                  x={gaucheBande(i)}
-                  y={GRAPHE.haut}
-                  width={Math.max(0, droiteBande(i) - gaucheBande(i))}
-                  height={GRAPHE.base - GRAPHE.haut}
-                  fill={c === SANS_INVALIDITE ? `url(#glis-hachure-${uid})` : couleurCategorie(c)}
-                  opacity={c === SANS_INVALIDITE ? 1 : 0.07}
-                />
-              ) : null,
-            )}
-            {cats.map((c, i) =>
-              i > 0 && c !== cats[i - 1] ? (
-                <g key={`c${i}`}>
-                  <line x1={gaucheBande(i)} x2={gaucheBande(i)} y1={GRAPHE.haut} y2={GRAPHE.base} stroke="#64748b" opacity={0.4} />
-                  <circle
-                    cx={gaucheBande(i)}
-                    cy={GRAPHE.haut}
-                    r={3}
-                    fill={!c || c === SANS_INVALIDITE ? '#AEB9CC' : couleurCategorie(c)}
-                    stroke="#fff"
-                  />
-                </g>
-              ) : null,
-            )}
-            {rubans.map((r, k) => {
-              const x0 = gaucheBande(r.de);
-              const l = Math.max(2, droiteBande(r.a) - x0);
-              return (
-                <g key={`r${k}`} data-glis="ruban">
+              {/* 1. categories behind the chart */}
+              {cats.map((c, i) =>
+                c ? (
                   <rect
-                    x={x0}
-                    y={GRAPHE.base + 3}
-                    width={l}
-                    height={8}
-                    rx={4}
-                    fill={r.cat === SANS_INVALIDITE ? 'rgba(139,152,175,.55)' : couleurCategorie(r.cat)}
+                    key={`b${i}`}
+                    data-glis="bande"
+                    x={gaucheBande(i)}
+                    y={GRAPHE.haut}
+                    width={Math.max(0, droiteBande(i) - gaucheBande(i))}
+                    height={GRAPHE.base - GRAPHE.haut}
+                    fill={c === SANS_INVALIDITE ? `url(#glis-hachure-${uid})` : couleurCategorie(c)}
+                    opacity={c === SANS_INVALIDITE ? 1 : 0.07}
                   />
-                  {r.cat !== SANS_INVALIDITE && <rect x={x0 + 2} y={GRAPHE.base + 4} width={Math.max(0, l - 4)} height={1} fill="#fff" opacity={0.6} />}
-                </g>
-              );
-            })}
-
-            {/* 2. grid */}
-            {lignesGrille(sommet).map((g) => (
-              <g key={g.v}>
-                <line x1={GRAPHE.gauche} x2={DESSIN_L - GRAPHE.droite} y1={g.y} y2={g.y} stroke="rgba(34,52,84,.10)" />
-                <text x={GRAPHE.gauche + 2} y={g.y - 2} className="glis-grille">
-                  {g.texte}
-                </text>
-              </g>
-            ))}
-
-            {/* 3. ceiling */}
-            {plafondQuelque && (
-              <g data-glis="plafond">
-                <path d={zoneRouge} fill={`url(#glis-rouge-${uid})`} />
-                <path d={marches} stroke="#fff" strokeWidth={1} opacity={0.8} fill="none" transform="translate(0,-1.2)" />
-                <path d={marches} stroke="#C84B4B" strokeWidth={1.1} fill="none" />
-                {dernierSeuil > 0 && (
-                  <g transform={`translate(${DESSIN_L - GRAPHE.droite - 112},${Math.max(GRAPHE.haut, Y(dernierSeuil) - 20)})`}>
-                    <rect width={110} height={16} rx={8} fill="#fff" />
-                    <text x={55} y={11.5} textAnchor="middle" className="glis-etiquette-plafond">
-                      {t('glis.plafondMot')} {formatEuros(dernierSeuil)}
-                    </text>
+                ) : null,
+              )}
+              {cats.map((c, i) =>
+                i > 0 && c !== cats[i - 1] ? (
+                  <g key={`c${i}`}>
+                    <line x1={gaucheBande(i)} x2={gaucheBande(i)} y1={GRAPHE.haut} y2={GRAPHE.base} stroke="#64748b" opacity={0.4} />
+                    <circle
+                      cx={gaucheBande(i)}
+                      cy={GRAPHE.haut}
+                      r={3}
+                      fill={!c || c === SANS_INVALIDITE ? '#AEB9CC' : couleurCategorie(c)}
+                      stroke="#fff"
+                    />
                   </g>
-                )}
-              </g>
-            )}
+                ) : null,
+              )}
+              {rubans.map((r, k) => {
+                const x0 = gaucheBande(r.de);
+                const l = Math.max(2, droiteBande(r.a) - x0);
+                return (
+                  <g key={`r${k}`} data-glis="ruban">
+                    <rect
+                      x={x0}
+                      y={GRAPHE.base + 3}
+                      width={l}
+                      height={8}
+                      rx={4}
+                      fill={r.cat === SANS_INVALIDITE ? 'rgba(139,152,175,.55)' : couleurCategorie(r.cat)}
+                    />
+                    {r.cat !== SANS_INVALIDITE && <rect x={x0 + 2} y={GRAPHE.base + 4} width={Math.max(0, l - 4)} height={1} fill="#fff" opacity={0.6} />}
+                  </g>
+                );
+              })}
 
-            {/* 4. running total */}
-            {plein.map((p, k) => (
-              <path key={`a${k}`} d={aire(p)} fill={`url(#glis-bleu-${uid})`} />
-            ))}
-            {tirets.map((p, k) => (
-              <path key={`at${k}`} d={aire(p)} fill={`url(#glis-bleu-${uid})`} opacity={0.6} />
-            ))}
-            {plein.map((p, k) => (
-              <g key={`l${k}`} data-glis="courbe">
-                <path d={chemin(p)} stroke="#2E5FC4" strokeWidth={5} opacity={0.22} fill="none" />
-                <path d={chemin(p)} stroke="#2E5FC4" strokeWidth={2.4} fill="none" strokeLinejoin="round" />
-              </g>
-            ))}
-            {tirets.map((p, k) => (
-              <path key={`t${k}`} data-glis="courbe-future" d={chemin(p)} stroke="#2E5FC4" strokeWidth={2.1} opacity={0.8} strokeDasharray="5 4" fill="none" />
-            ))}
+              {/* 2. grid */}
+              {lignesGrille(sommet).map((g) => (
+                <g key={g.v}>
+                  <line x1={GRAPHE.gauche} x2={DESSIN_L - GRAPHE.droite} y1={g.y} y2={g.y} stroke="rgba(34,52,84,.10)" />
+                  <text x={GRAPHE.gauche + 2} y={g.y - 2} className="glis-grille">
+                    {g.texte}
+                  </text>
+                </g>
+              ))}
 
-            {/* 5. today */}
-            {today >= fen.a && today <= fen.b && (
-              <g data-glis="aujourdhui">
-                <rect x={X(today - fen.a) - 7} y={GRAPHE.haut} width={14} height={GRAPHE.base - GRAPHE.haut} rx={7} fill="rgba(46,95,196,.06)" />
-                <line
-                  x1={X(today - fen.a)}
-                  x2={X(today - fen.a)}
-                  y1={GRAPHE.haut}
-                  y2={GRAPHE.base}
-                  stroke="var(--ink, #101B2D)"
-                  opacity={0.5}
-                  strokeDasharray="2 3"
+              {/* 3. ceiling */}
+              {plafondQuelque && (
+                <g data-glis="plafond">
+                  <path d={zoneRouge} fill={`url(#glis-rouge-${uid})`} />
+                  <path d={marches} stroke="#fff" strokeWidth={1} opacity={0.8} fill="none" transform="translate(0,-1.2)" />
+                  <path d={marches} stroke="#C84B4B" strokeWidth={1.1} fill="none" />
+                  {dernierSeuil > 0 && (
+                    <g transform={`translate(${DESSIN_L - GRAPHE.droite - 112},${Math.max(GRAPHE.haut, Y(dernierSeuil) - 20)})`}>
+                      <rect width={110} height={16} rx={8} fill="#fff" />
+                      <text x={55} y={11.5} textAnchor="middle" className="glis-etiquette-plafond">
+                        {t('glis.plafondMot')} {formatEuros(dernierSeuil)}
+                      </text>
+                    </g>
+                  )}
+                </g>
+              )}
+
+              {/* 4. running total */}
+              {plein.map((p, k) => (
+                <path key={`a${k}`} d={aire(p)} fill={`url(#glis-bleu-${uid})`} />
+              ))}
+              {tirets.map((p, k) => (
+                <path key={`at${k}`} d={aire(p)} fill={`url(#glis-bleu-${uid})`} opacity={0.6} />
+              ))}
+              {plein.map((p, k) => (
+                <g key={`l${k}`} data-glis="courbe">
+                  <path d={chemin(p)} stroke="#2E5FC4" strokeWidth={5} opacity={0.22} fill="none" />
+                  <path d={chemin(p)} stroke="#2E5FC4" strokeWidth={2.4} fill="none" strokeLinejoin="round" />
+                </g>
+              ))}
+              {tirets.map((p, k) => (
+                <path key={`t${k}`} data-glis="courbe-future" d={chemin(p)} stroke="#2E5FC4" strokeWidth={2.1} opacity={0.8} strokeDasharray="5 4" fill="none" />
+              ))}
+
+              {/* 5. today */}
+              {today >= fen.a && today <= fen.b && (
+                <g data-glis="aujourdhui">
+                  <rect x={X(today - fen.a) - 7} y={GRAPHE.haut} width={14} height={GRAPHE.base - GRAPHE.haut} rx={7} fill="rgba(46,95,196,.06)" />
+                  <line
+                    x1={X(today - fen.a)}
+                    x2={X(today - fen.a)}
+                    y1={GRAPHE.haut}
+                    y2={GRAPHE.base}
+                    stroke="var(--ink, #101B2D)"
+                    opacity={0.5}
+                    strokeDasharray="2 3"
+                  />
+                  <text x={X(today - fen.a)} y={GRAPHE.haut - 4} textAnchor="middle" className="glis-grille">
+                    {t('communs.aujourdhui')}
+                  </text>
+                </g>
+              )}
+
+              {/* 6. dots */}
+              {mois.map((m, i) => {
+                const p = points.get(m);
+                if (!p) return null;
+                return m === today ? (
+                  <circle key={`p${i}`} data-glis="point-auj" cx={X(i)} cy={Y(p.total)} r={5} fill={`url(#glis-auj-${uid})`} stroke="#fff" strokeWidth={1.5} />
+                ) : (
+                  <circle key={`p${i}`} data-glis="point" data-couleur={couleurPoint(p.total, seuils[i])} cx={X(i)} cy={Y(p.total)} r={2.4} fill={couleurPoint(p.total, seuils[i])} />
+                );
+              })}
+
+              {/* month labels */}
+              {mois.map((m, i) =>
+                i % pasEtiquettes(positions) === 0 ? (
+                  <text key={`m${i}`} x={X(i)} y={DESSIN_H - 7} textAnchor="middle" className="glis-mois">
+                    {lib(m)}
+                  </text>
+                ) : null,
+              )}
+
+              {/* 7. simulation stamp */}
+              {simulations.length > 0 && (
+                <g data-glis="tampon" opacity={0.34} pointerEvents="none" transform={`translate(${DESSIN_L / 2},${(GRAPHE.haut + GRAPHE.base) / 2}) rotate(-11)`}>
+                  <rect x={-118} y={-26} width={236} height={52} rx={10} fill="none" stroke="#2E5FC4" strokeWidth={2} />
+                  <rect x={-112} y={-20} width={224} height={40} rx={7} fill="none" stroke="#2E5FC4" strokeWidth={1} />
+                  <text y={-6} textAnchor="middle" className="glis-tampon-petit" fill="#2E5FC4">
+                    {t('glis.projectionNonEnr')}
+                  </text>
+                  <text y={14} textAnchor="middle" className="glis-tampon" fill="#2E5FC4">
+                    SIMULATION
+                  </text>
+                </g>
+              )}
+
+              {/* 8. hover */}
+              {survol !== null && (
+                <Survol
+                  x={X(survol)}
+                  y={survolPoint ? Y(survolPoint.total) : null}
+                  mois={fen.a + survol}
+                  point={survolPoint}
+                  seuil={seuils[survol]}
+                  detail={positions <= 25 ? detailMois(tout, fen.a + survol) : null}
+                  lib={lib}
                 />
-                <text x={X(today - fen.a)} y={GRAPHE.haut - 4} textAnchor="middle" className="glis-grille">
-                  {t('communs.aujourdhui')}
-                </text>
-              </g>
-            )}
-
-            {/* 6. dots */}
-            {mois.map((m, i) => {
-              const p = points.get(m);
-              if (!p) return null;
-              return m === today ? (
-                <circle key={`p${i}`} data-glis="point-auj" cx={X(i)} cy={Y(p.total)} r={5} fill={`url(#glis-auj-${uid})`} stroke="#fff" strokeWidth={1.5} />
-              ) : (
-                <circle key={`p${i}`} data-glis="point" data-couleur={couleurPoint(p.total, seuils[i])} cx={X(i)} cy={Y(p.total)} r={2.4} fill={couleurPoint(p.total, seuils[i])} />
-              );
-            })}
-
-            {/* month labels */}
-            {mois.map((m, i) =>
-              i % pasEtiquettes(positions) === 0 ? (
-                <text key={`m${i}`} x={X(i)} y={DESSIN_H - 7} textAnchor="middle" className="glis-mois">
-                  {lib(m)}
-                </text>
-              ) : null,
-            )}
-
-            {/* 7. simulation stamp */}
-            {simulations.length > 0 && (
-              <g data-glis="tampon" opacity={0.34} pointerEvents="none" transform={`translate(${DESSIN_L / 2},${(GRAPHE.haut + GRAPHE.base) / 2}) rotate(-11)`}>
-                <rect x={-118} y={-26} width={236} height={52} rx={10} fill="none" stroke="#2E5FC4" strokeWidth={2} />
-                <rect x={-112} y={-20} width={224} height={40} rx={7} fill="none" stroke="#2E5FC4" strokeWidth={1} />
-                <text y={-6} textAnchor="middle" className="glis-tampon-petit" fill="#2E5FC4">
-                  {t('glis.projectionNonEnr')}
-                </text>
-                <text y={14} textAnchor="middle" className="glis-tampon" fill="#2E5FC4">
-                  SIMULATION
-                </text>
-              </g>
-            )}
-
-            {/* 8. hover */}
-            {survol !== null && (
-              <Survol
-                x={X(survol)}
-                y={survolPoint ? Y(survolPoint.total) : null}
-                mois={fen.a + survol}
-                point={survolPoint}
-                seuil={seuils[survol]}
-                detail={positions <= 25 ? detailMois(tout, fen.a + survol) : null}
-                lib={lib}
-              />
-            )}
-          </svg>
+              )}
+            </svg>
+          </div>
           <button type="button" className="btn sm glis-recentrer" title={t('glis.recentrerTip')} onClick={recentrer}>
             {t('glis.recentrer')}
           </button>

@@ -1,0 +1,156 @@
+// The synthesis tab in Chromium, on a dossier seeded with the whole of 2025 and
+// the first half of 2026 at a fixed date (15 July 2026): the annual summary
+// exported as a PDF (checked with poppler's pdfinfo and pdftotext: pages, the
+// French texts and figures even with the interface in English, the file name),
+// the rolling view's chart driven by the keyboard and the pointer, its
+// simulation, a dossier without a ceiling, and axe-core on both faces.
+import { afterAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { chromiumDuFichier, violationsGraves } from './navigateur';
+import { attendreOuverture, dossierEssai, ouvrirApp, semer } from './app-outils';
+
+const navigateur = chromiumDuFichier();
+const MAINTENANT = new Date('2026-07-15T10:00:00+02:00');
+const dossierTmp = fs.mkdtempSync(path.join(os.tmpdir(), 'oravelis-synthese-'));
+afterAll(() => fs.rmSync(dossierTmp, { recursive: true, force: true }));
+
+// Every month from January 2025 to June 2026: salary 1,000 € gross (780 net),
+// pension 600 € (550 net), AAH 300 € (not counted).
+function journal() {
+  const j: Record<string, unknown>[] = [];
+  for (let idx = 2025 * 12; idx <= 2026 * 12 + 5; idx++) {
+    const annee = Math.floor(idx / 12);
+    const mois = idx % 12;
+    j.push({ id: `s-${idx}`, sourceKey: 'salaire', montantBrut: 1000, montantNet: 780, mois, annee });
+    j.push({ id: `p-${idx}`, sourceKey: 'pension', montantBrut: 600, montantNet: 550, mois, annee });
+    j.push({ id: `a-${idx}`, sourceKey: 'aah', montantBrut: 300, mois, annee });
+  }
+  return j;
+}
+
+const avecPlafond = dossierEssai('d_syn', 'Louise', 'BERNARD', {
+  journal: journal(),
+  profil: { smc: '24000', annee: 2026, dateReco: '2021-03-15', situationPeriodes: [{ debut: '2021-03', fin: null, cat: 'CAT 1' }] },
+});
+const sansPlafond = dossierEssai('d_nul', 'Paul', 'MARTIN', { journal: journal(), profil: { smc: '', cat: 'CAT 1' } });
+
+async function ouvrir(dossiers: Record<string, unknown>[], nom: string, cles: Record<string, string> = {}): Promise<Page> {
+  const page = await ouvrirApp(navigateur(), { stockage: { ...semer(dossiers), ...cles }, contexte: { timezoneId: 'Europe/Paris', acceptDownloads: true } });
+  await page.clock.setFixedTime(MAINTENANT);
+  await page.reload();
+  await attendreOuverture(page);
+  await page.locator(`button[aria-label$="${nom}"]`).first().click();
+  await page.locator('#onglet-synthese').click();
+  await page.locator('.synthese').waitFor();
+  return page;
+}
+
+const espaces = (s: string) => s.replace(/[\s\u00a0\u202f]+/g, ' ');
+
+describe('synthèse : bilan annuel', () => {
+  it('exporte le bilan 2025 en PDF, en français même quand l’interface est en anglais', async () => {
+    const page = await ouvrir([avecPlafond], 'Louise BERNARD', { ql_langue: 'en' });
+    await page.getByRole('combobox', { name: 'Year of the summary' }).selectOption('2025');
+    await page.getByRole('heading', { name: 'Summary of the year' }).waitFor();
+    const [telechargement] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Print / PDF' }).click()]);
+    expect(telechargement.suggestedFilename()).toBe('Bilan annuel 2025 — Louise BERNARD — Oravelis.pdf');
+    const fichier = path.join(dossierTmp, 'bilan.pdf');
+    await telechargement.saveAs(fichier);
+    if (process.env.ESSAI_GARDER_PDF) fs.copyFileSync(fichier, process.env.ESSAI_GARDER_PDF);
+    // The interface is back in English once the capture is done.
+    await page.getByRole('heading', { name: 'Summary of the year' }).waitFor();
+
+    const info = execFileSync('pdfinfo', [fichier], { encoding: 'utf8' });
+    const pages = Number(/Pages:\s+(\d+)/.exec(info)?.[1]);
+    expect(pages).toBeGreaterThanOrEqual(1);
+    expect(info).toMatch(/Page size:\s+595\.2\d? x 841\.8\d? pts \(A4\)/);
+    const texte = espaces(execFileSync('pdftotext', ['-layout', fichier, '-'], { encoding: 'utf8' }));
+    expect(texte).toContain("Louise BERNARD — Bilan de l'année 2025");
+    expect(texte).toContain("Bilan de l'année");
+    expect(texte).toContain('Pris en compte CPAM (année civile)');
+    // 12 × (1,000 + 600) counted, 12 × (780 + 550 + 300) net, 80 % of 24,000.
+    expect(texte).toContain('Total compté : 19 200 €');
+    expect(texte).toContain('Net dans la poche : 19 560 €');
+    expect(texte).toContain('80% du plafond');
+    expect(texte).toContain('Décembre');
+    expect(texte).toContain('Document préparé pour faciliter vos démarches.');
+    expect(texte).not.toContain('Summary of the year');
+    expect(texte).not.toContain('Imprimer / PDF');
+  });
+
+  it('tableau mensuel : statuts calculés sur le cumul, axe-core sans violation grave', async () => {
+    const page = await ouvrir([avecPlafond], 'Louise BERNARD');
+    await page.getByRole('combobox', { name: 'Année du bilan' }).selectOption('2025');
+    const statuts = await page.locator('[data-tableau="mois"] tr[data-mois]').evaluateAll((l) => l.map((tr) => tr.getAttribute('data-statut')));
+    // Running total 1,600 € a month: 11,200 € (46.7 %) in July, 17,600 € (73.3 %) in November.
+    expect(statuts).toEqual(['ok', 'ok', 'ok', 'ok', 'ok', 'ok', 'ok', 'ok', 'ok', 'ok', 'vigilance', 'vigilance']);
+    expect(await violationsGraves(page, '.synthese')).toEqual([]);
+  });
+});
+
+describe('synthèse : 12 mois glissants', () => {
+  it('le graphique se parcourt au clavier et à la souris, la frise suit ; axe-core sans violation grave', async () => {
+    const page = await ouvrir([avecPlafond], 'Louise BERNARD');
+    await page.getByRole('button', { name: '12 mois glissants' }).click();
+    const graphe = page.getByRole('slider', { name: /Fenêtre du graphique/ });
+    await graphe.waitFor();
+    expect(await graphe.getAttribute('aria-valuetext')).toBe('Jui 25 → Jui 26');
+    const description = await page.locator(`#${await graphe.getAttribute('aria-describedby')}`).textContent();
+    expect(espaces(description ?? '')).toContain("Aujourd'hui : 17 600 € pour un plafond de 24 000 €");
+    expect(await violationsGraves(page, '.synthese')).toEqual([]);
+
+    await graphe.focus();
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
+    expect(await graphe.getAttribute('aria-valuetext')).toBe('Mai 25 → Mai 26');
+    // The timeline's magnifier follows the window.
+    expect(espaces((await page.locator('[data-frise="loupe"]').textContent()) ?? '')).toBe('Mai 2025 → Mai 2026');
+
+    // Dragging to the left by the drawn width moves forward by as many months as shown (13).
+    const boite = (await page.locator('.glis-svg').boundingBox())!;
+    await page.mouse.move(boite.x + boite.width - 5, boite.y + boite.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(boite.x + 5, boite.y + boite.height / 2, { steps: 12 });
+    await page.mouse.up();
+    const apres = await graphe.getAttribute('aria-valuenow');
+    expect(Number(apres) - (2025 * 12 + 4)).toBeGreaterThanOrEqual(12);
+
+    await page.getByRole('button', { name: '↺ Recentrer (12 mois)' }).click();
+    expect(await graphe.getAttribute('aria-valuetext')).toBe('Jui 25 → Jui 26');
+  });
+
+  it('une simulation fait monter la courbe à venir et affiche le tampon ; elle survit à un changement d’onglet', async () => {
+    const page = await ouvrir([avecPlafond], 'Louise BERNARD');
+    await page.getByRole('button', { name: '12 mois glissants' }).click();
+    expect(await page.locator('[data-glis="tampon"]').count()).toBe(0);
+    await page.getByLabel('Montant').or(page.getByPlaceholder('montant')).first().fill('0');
+    await page.getByRole('button', { name: 'Ajouter' }).click();
+    expect(await page.locator('[data-simulation]').count()).toBe(0);
+    await page.locator('select').first().selectOption('11');
+    await page.getByPlaceholder('montant').fill('30 000,50');
+    await page.getByRole('button', { name: 'Ajouter' }).click();
+    await page.locator('[data-glis="tampon"]').waitFor();
+    expect(espaces((await page.locator('[data-simulation="0"]').textContent()) ?? '')).toMatch(/^\+30 001 € · Salaire.* → Jui 27×$/);
+    expect(await page.locator('[data-chiffre="pic"]').textContent()).toMatch(/dépasse le plafond vers/);
+    await page.locator('#onglet-dashboard').click();
+    await page.locator('#onglet-synthese').click();
+    await page.locator('[data-glis="tampon"]').waitFor();
+    await page.getByRole('button', { name: 'Tout effacer' }).click();
+    expect(await page.locator('[data-glis="tampon"]').count()).toBe(0);
+  });
+
+  it('sans plafond : aucun point rouge, ni ligne ni zone de plafond, « plafond non saisi »', async () => {
+    const page = await ouvrir([sansPlafond], 'Paul MARTIN');
+    await page.getByRole('button', { name: '12 mois glissants' }).click();
+    await page.locator('[data-glis="point"]').first().waitFor();
+    const couleurs = await page.locator('[data-glis="point"]').evaluateAll((l) => [...new Set(l.map((c) => c.getAttribute('fill')))]);
+    expect(couleurs).toEqual(['#2E5FC4']);
+    expect(await page.locator('[data-glis="plafond"]').count()).toBe(0);
+    expect(await page.locator('[data-chiffre="pic"]').count()).toBe(0);
+    expect(await page.locator('[data-chiffre="statut-glissant"]').textContent()).toBe('plafond non saisi');
+  });
+});
