@@ -19,7 +19,7 @@ import { creerOperations } from './operations';
 import { creerQuitter } from './quitter';
 import { avertir, servicesOperations, tApp, VERSION_APP } from './services';
 import { demanderOuiNon, ecouterFermeture, detruireFenetre, envoyerMenuDossierOuvert } from './fenetre';
-import { creerAffichageSauvegarde, creerMinuterieUnique, DELAI_PAS_ANNULATION, type EtatSauvegarde } from './minuteries';
+import { creerAffichageSauvegarde, DELAI_PAS_ANNULATION, type EtatSauvegarde } from './minuteries';
 import * as hist from './historique';
 import { ecranAffiche, entree, lireEntree } from './navigation';
 import { actionClavier, entreeQuitteChamp } from './clavier';
@@ -56,9 +56,8 @@ export function Application() {
   const compteurRef = useRef(0);
   const marqueRef = useRef(false);
   const [sauve, setSauve] = useState<{ etat: EtatSauvegarde; tick: number }>({ etat: 'idle', tick: 0 });
-  const historiques = useRef(new Map<string, hist.Historique>());
   const [, setVersionHist] = useState(0);
-  const drapeauAnnulation = useRef(false);
+  const historiques = useMemo(() => hist.creerHistoriques(DELAI_PAS_ANNULATION, () => setVersionHist((v) => v + 1)), []);
   const [masque, setMasque] = useState(false);
   const [voile, setVoile] = useState(false);
   const [accepte, setAccepte] = useState(lireAcceptation);
@@ -89,7 +88,6 @@ export function Application() {
     () => creerAffichageSauvegarde(stock.toutEcrit, (e, tick) => setSauve({ etat: e, tick })),
     [],
   );
-  const minuterieAnnulation = useMemo(() => creerMinuterieUnique(DELAI_PAS_ANNULATION), []);
   // A durable-copy write that fails (or recovers) after the display settled shows at once.
   useEffect(
     () => stock.surEtatDurable((erreur) => (erreur ? affichage.signalerEchec() : affichage.signalerReprise())),
@@ -124,9 +122,9 @@ export function Application() {
     })();
     return () => {
       affichage.arreter();
-      minuterieAnnulation.annuler();
+      historiques.arreter();
     };
-  }, [acces, affichage, minuterieAnnulation]);
+  }, [acces, affichage, historiques]);
 
   // The frame after the first drawing of the start screen is marked on the page's
   // performance timeline ("oravelis:accueil"), where the start-up bench reads it.
@@ -155,31 +153,18 @@ export function Application() {
       /* a snapshot is only a convenience */
     }
     affichage.apresEnregistrement();
-    if (drapeauAnnulation.current) {
-      drapeauAnnulation.current = false;
-      minuterieAnnulation.annuler();
-      return;
-    }
-    if (ouvert && ouvert.id && !ouvert.demo) {
-      const id = ouvert.id;
-      minuterieAnnulation.relancer(() => {
-        const d = ref.current.dossiers.find((x) => x && x.id === id && !x.demo);
-        if (!d) return;
-        const h = historiques.current.get(id) ?? hist.nouvelHistorique();
-        historiques.current.set(id, hist.enregistrer(h, JSON.stringify(d)));
-        setVersionHist((v) => v + 1);
-      });
-    }
-  }, [compteur, enregistrer, affichage, minuterieAnnulation]);
+    const id = ouvert && ouvert.id && !ouvert.demo ? ouvert.id : undefined;
+    historiques.apresChangement(id, () => {
+      const d = ref.current.dossiers.find((x) => x && x.id === id && !x.demo);
+      return d ? JSON.stringify(d) : null;
+    });
+  }, [compteur, enregistrer, affichage, historiques]);
 
   // The history of a dossier starts when it is first made active.
   const ouvert = etat.actif != null ? etat.dossiers[etat.actif] : undefined;
   useEffect(() => {
-    if (ouvert && ouvert.id && !ouvert.demo && !historiques.current.has(ouvert.id)) {
-      historiques.current.set(ouvert.id, hist.nouvelHistorique(JSON.stringify(ouvert)));
-      setVersionHist((v) => v + 1);
-    }
-  }, [ouvert]);
+    if (ouvert && ouvert.id && !ouvert.demo) historiques.ouvrir(ouvert.id, JSON.stringify(ouvert));
+  }, [ouvert, historiques]);
 
   // 7. Undo and redo on the active dossier's history.
   const pas = useCallback(
@@ -188,27 +173,27 @@ export function Application() {
       if (actif == null) return;
       const d = dossiers[actif];
       if (!d || d.demo || !d.id) return;
-      const h = historiques.current.get(d.id);
-      if (!h || (sens === 'annuler' ? !hist.peutAnnuler(h) : !hist.peutRetablir(h))) return;
-      const h2 = sens === 'annuler' ? hist.annuler(h) : hist.retablir(h);
-      let lu: DossierApp;
-      try {
-        lu = JSON.parse(h2.present ?? '');
-      } catch {
-        return;
-      }
-      if (!lu || typeof lu !== 'object') return;
-      historiques.current.set(d.id, h2);
-      setVersionHist((v) => v + 1);
-      const remis = modele.dossierReel(lu) as DossierApp;
-      const libelle = (typeof lu.libelle === 'string' && lu.libelle) || d.libelle;
-      const liste = dossiers.slice();
-      liste[actif] = { ...remis, id: d.id, libelle };
-      drapeauAnnulation.current = true;
-      acces.ecrire({ dossiers: liste });
-      acces.changement();
+      historiques.pas(d.id, sens, (texte) => {
+        let lu: DossierApp;
+        try {
+          lu = JSON.parse(texte);
+        } catch {
+          return false;
+        }
+        if (!lu || typeof lu !== 'object') return false;
+        const { dossiers: liste0, actif: i } = ref.current;
+        if (i == null || !liste0[i]) return false;
+        const present = liste0[i];
+        const remis = modele.dossierReel(lu) as DossierApp;
+        const libelle = (typeof lu.libelle === 'string' && lu.libelle) || present.libelle;
+        const liste = liste0.slice();
+        liste[i] = { ...remis, id: present.id, libelle };
+        acces.ecrire({ dossiers: liste });
+        acces.changement();
+        return true;
+      });
     },
-    [acces],
+    [acces, historiques],
   );
   const annuler = useCallback(() => pas('annuler'), [pas]);
   const retablir = useCallback(() => pas('retablir'), [pas]);
@@ -357,7 +342,7 @@ export function Application() {
     };
   }, [modifierActif]);
 
-  const h = ouvert?.id ? historiques.current.get(ouvert.id) : undefined;
+  const h = historiques.de(ouvert?.id);
   const barre: Barre = {
     etat: sauve.etat,
     tick: sauve.tick,
