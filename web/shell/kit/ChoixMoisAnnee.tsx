@@ -7,12 +7,14 @@ export interface ProprietesMoisAnnee {
   value?: string | null;
   onChange?: (valeur: string | null) => void;
   vide?: boolean;
+  /** Earliest year offered when before 2015 (dates that the dossier already holds). */
+  anneeMin?: number;
 }
 
-export function ChoixMoisAnnee({ value, onChange, vide = false }: ProprietesMoisAnnee) {
+export function ChoixMoisAnnee({ value, onChange, vide = false, anneeMin }: ProprietesMoisAnnee) {
   const { t } = useLangue();
   const { mois, annee } = lireMoisAnnee(value);
-  const annees = anneesProposees();
+  const annees = anneesProposees(new Date(), anneeMin);
   // a stored year outside the offered range still shows
   if (annee && !annees.includes(annee)) annees.push(annee);
   annees.sort((a, b) => b - a);

@@ -14,10 +14,11 @@ export function lireMoisAnnee(value: string | null | undefined): MoisAnnee {
   return mois >= 1 && mois <= 12 ? { mois, annee: Number(m[1]) } : { mois: 0, annee: 0 };
 }
 
-/** The years offered: the current year plus one down to 2015. */
-export function anneesProposees(maintenant: Date = new Date()): number[] {
+/** The years offered: the current year plus one down to 2015, or down to `anneeMin` when it is earlier. */
+export function anneesProposees(maintenant: Date = new Date(), anneeMin = 2015): number[] {
   const r: number[] = [];
-  for (let a = maintenant.getFullYear() + 1; a >= 2015; a--) r.push(a);
+  const bas = Number.isInteger(anneeMin) && anneeMin > 0 ? Math.min(2015, anneeMin) : 2015;
+  for (let a = maintenant.getFullYear() + 1; a >= bas; a--) r.push(a);
   return r;
 }
 
