@@ -1,5 +1,5 @@
 // Rows of the demonstration preview shown for a sample dossier's document, by type.
-import { libelleEmetteur } from './vocabulaire';
+import { libelleEmetteur } from './libelles';
 
 export const MASQUE = 'XXXXXXXX';
 

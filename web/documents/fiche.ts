@@ -2,7 +2,7 @@
 // the reconciliation of the records with the files listed in the vault folder.
 import { devinerDocument, type Devine } from './deviner';
 import { liensEcritures } from './liens';
-import { emetteursPourProfil, typesDocument, MOIS_DOCUMENT } from './vocabulaire';
+import { emetteursPourProfil, typesDocument, texteDe as texte } from './vocabulaire';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 type Objet = Record<string, any>;
@@ -42,7 +42,6 @@ export interface EnAttente {
   dejaPresent?: boolean;
 }
 
-const texte = (v: unknown): string => (v === undefined || v === null ? '' : String(v));
 
 /** "doc_", the time in milliseconds in base 36, four random base-36 characters. */
 export function nouvelIdDocument(maintenant: number = Date.now(), hasard: () => number = Math.random): string {
@@ -230,10 +229,4 @@ export function courrierDuDocument(profil: Objet | null | undefined, docId: unkn
   const id = texte(docId);
   if (!id) return null;
   return l.find((c: Objet) => c && typeof c === 'object' && texte(c.docId) === id) ?? null;
-}
-
-/** A stored month name, or the empty text for the whole year. */
-export function moisValide(m: unknown): string {
-  const t = texte(m);
-  return MOIS_DOCUMENT.includes(t) ? t : '';
 }

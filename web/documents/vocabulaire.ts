@@ -1,7 +1,6 @@
-// The documents' shared vocabulary: standard types and default issuers with their
-// displayed names, the stored month names, file names from paths and the file
+// The documents' shared vocabulary: standard types and default issuers, the
+// stored month names, file names from paths and the file
 // kinds the import takes.
-import { traduire, moisNoms, localeCourante } from '../i18n';
 import { nomsMoisFr } from '../model/reference';
 
 /** The eight standard types, stored as their French text, with the key of their displayed name. */
@@ -35,40 +34,11 @@ export function emetteursPourProfil(profil: { regimeSocial?: unknown } | null | 
   return [...emetteursDocument];
 }
 
-const CLES_EMETTEURS: Record<string, string> = {
-  Impôts: 'srcImpots',
-  Employeur: 'srcEmployeur',
-  Autre: 'srcAutre',
-  Banque: 'srcBanque',
-  Bailleur: 'srcBailleur',
-  Mutuelle: 'srcMutuelle',
-};
-
-const texteDe = (v: unknown): string => (v === undefined || v === null ? '' : String(v));
-
-export function libelleType(type: unknown): string {
-  const v = texteDe(type);
-  const t = TYPES_DOCUMENT.find((x) => x.valeur === v);
-  return t ? traduire('doc.' + t.cle, v) : v;
-}
-
-export function libelleEmetteur(source: unknown): string {
-  const v = texteDe(source);
-  const cle = Object.prototype.hasOwnProperty.call(CLES_EMETTEURS, v) ? CLES_EMETTEURS[v] : null;
-  return cle ? traduire('doc.' + cle, v) : v;
-}
+/** A value as text; null and undefined give the empty text. */
+export const texteDe = (v: unknown): string => (v === undefined || v === null ? '' : String(v));
 
 /** The stored month names, "janvier" to "décembre". */
 export const MOIS_DOCUMENT: readonly string[] = nomsMoisFr.map((m) => m.toLowerCase());
-
-/** A stored month in the current language (lower case in French); any other value unchanged. */
-export function libelleMois(mois: unknown): string {
-  const v = texteDe(mois);
-  const i = MOIS_DOCUMENT.indexOf(v);
-  if (i < 0) return v;
-  const nom = moisNoms()[i] ?? v;
-  return localeCourante().startsWith('fr') ? nom.toLowerCase() : nom;
-}
 
 /** The part of a path after its last "/" or "\", or the whole text when that part is empty. */
 export function nomDepuisChemin(chemin: unknown): string {

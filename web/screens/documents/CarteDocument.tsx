@@ -1,7 +1,7 @@
 // One document record on the documents screen: issuer, type and period, the
 // payments it justifies, the received letter it is filed as, its file, and the
 // buttons to correct, view and remove it.
-import { forwardRef } from 'react';
+import { forwardRef, memo } from 'react';
 import { traduire, useLangue } from '../../i18n';
 import { anneeCourante } from '../../model';
 import { ecrituresLiees, libelleEmetteur, libelleMois, libelleType, liensEcritures, MOIS_DOCUMENT, nomFichierDe } from '../../documents';
@@ -20,9 +20,14 @@ export interface ProprietesCarte {
   surligne?: boolean;
   /** False on a read-only dossier: only "Consulter" is offered. */
   modifiable: boolean;
-  onModifier: () => void;
-  onConsulter: () => void;
-  onRetirer: () => void;
+  /** The screen's actions, the same object from one drawing to the next. */
+  actions: ActionsCarte;
+}
+
+export interface ActionsCarte {
+  modifier: (doc: Objet) => void;
+  consulter: (doc: Objet) => void;
+  retirer: (doc: Objet) => void;
 }
 
 /** The link chip's text, or null when the record links nothing. */
@@ -35,7 +40,9 @@ export function texteRattachement(doc: unknown, journal: readonly unknown[], t: 
   return t('doc.rattacheRevenuN', { n: liees.length, du: ecrit(liees[liees.length - 1]), au: ecrit(liees[0]) });
 }
 
-const CarteDocument = forwardRef<HTMLLIElement, ProprietesCarte>(function CarteDocument(p, ref) {
+// A long list draws again only the cards whose record or state changed.
+const CarteDocument = memo(
+  forwardRef<HTMLLIElement, ProprietesCarte>(function CarteDocument(p, ref) {
   const { t } = useLangue();
   const { doc } = p;
   const annee = String(doc.periode?.annee ?? '');
@@ -82,23 +89,24 @@ const CarteDocument = forwardRef<HTMLLIElement, ProprietesCarte>(function CarteD
       </div>
       <div className="doc-carte-boutons">
         {p.modifiable && (
-          <button type="button" className="btn subtle sm" title={t('doc.titleModifier')} onClick={p.onModifier}>
+          <button type="button" className="btn subtle sm" title={t('doc.titleModifier')} onClick={() => p.actions.modifier(doc)}>
             {t('doc.btnModifier')}
           </button>
         )}
         {(p.demo || !p.manquant) && (
-          <button type="button" className="btn ghost sm" title={t('doc.titleConsulter')} onClick={p.onConsulter}>
+          <button type="button" className="btn ghost sm" title={t('doc.titleConsulter')} onClick={() => p.actions.consulter(doc)}>
             {t('doc.btnConsulter')}
           </button>
         )}
         {p.modifiable && (
-          <button type="button" className="btn subtle sm doc-retirer" title={t('doc.titleRetirer')} aria-label={`${t('doc.titleRetirer')} : ${nom}`} onClick={p.onRetirer}>
+          <button type="button" className="btn subtle sm doc-retirer" title={t('doc.titleRetirer')} aria-label={`${t('doc.titleRetirer')} : ${nom}`} onClick={() => p.actions.retirer(doc)}>
             ×
           </button>
         )}
       </div>
     </li>
   );
-});
+  }),
+);
 
 export default CarteDocument;

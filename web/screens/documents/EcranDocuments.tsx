@@ -38,7 +38,7 @@ import {
 } from '../../documents';
 import { useEchap } from '../../shell/kit';
 import type { ContexteOnglet } from '../cadre/contexte';
-import CarteDocument from './CarteDocument';
+import CarteDocument, { type ActionsCarte } from './CarteDocument';
 import DialogueClassement, { type EntreeClassement } from './DialogueClassement';
 import ApercuDemo from './ApercuDemo';
 import { useFenetre } from './modale';
@@ -48,6 +48,8 @@ import './documents.css';
 type Objet = Record<string, any>;
 
 const DUREE_NOTICE = 8000;
+const PREMIERES_CARTES = 40;
+const CARTES_PAR_IMAGE = 200;
 const CREER = '__creer';
 
 interface Notice {
@@ -357,6 +359,12 @@ export default function EcranDocuments({ ctx, surligne = null }: ProprietesEcran
     if (demo) setApercu(doc);
     else void consulterFichier(sousDossier, nomFichierDe(doc));
   };
+  const refConsulter = useRef(consulter);
+  refConsulter.current = consulter;
+  const actions = useMemo<ActionsCarte>(
+    () => ({ modifier: setEnCorrection, consulter: (d) => refConsulter.current(d), retirer: setARetirer }),
+    [],
+  );
 
   // ---------------------------------------------------------------- derived lists
   const emetteurs = useMemo(() => emetteursDesFiches(coffre), [coffre]);
@@ -372,6 +380,14 @@ export default function EcranDocuments({ ctx, surligne = null }: ProprietesEcran
   const vide = coffre.length === 0 && courriers.length === 0;
 
   const enTete = file[0] ?? null;
+
+  // A long list is drawn in steps: the first cards show at once, the rest follow frame by frame.
+  const [limite, setLimite] = useState(PREMIERES_CARTES);
+  useEffect(() => {
+    if (limite >= montres.length) return;
+    const m = requestAnimationFrame(() => setLimite((l) => l + CARTES_PAR_IMAGE));
+    return () => cancelAnimationFrame(m);
+  }, [limite, montres.length]);
 
   const compte = (
     <p className="doc-compte" aria-live="polite">
@@ -562,7 +578,7 @@ export default function EcranDocuments({ ctx, surligne = null }: ProprietesEcran
             <p className="doc-aucun">{filtreEmetteur || filtreType ? t('doc.aucunFiltre') : t('doc.aucunSource')}</p>
           ) : (
             <ul className="doc-liste">
-              {montres.map((d, i) => {
+              {(surligne ? montres : montres.slice(0, limite)).map((d, i) => {
                 const nom = nomFichierDe(d);
                 const estSurligne = !!surligne && String(d.id) === surligne;
                 return (
@@ -576,9 +592,7 @@ export default function EcranDocuments({ ctx, surligne = null }: ProprietesEcran
                     demo={demo}
                     surligne={estSurligne}
                     modifiable={modifiable}
-                    onModifier={() => setEnCorrection(d)}
-                    onConsulter={() => consulter(d)}
-                    onRetirer={() => setARetirer(d)}
+                    actions={actions}
                   />
                 );
               })}
