@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { cochesInitiales, comparerSauvegarde, etatSync, plusRecentesParId, type EtatSync } from './sync';
 import type { EntreeGeneration } from '../bridge';
+import { normaliserDossier } from '../model';
 
 const ecriture = (id: string, montantBrut = 100) => ({ id, sourceKey: 'salaire', montantBrut, mois: 0, annee: 2026 });
 const dossier = (o: Record<string, unknown> = {}) => ({
@@ -30,6 +31,9 @@ describe('etatSync', () => {
       dossier({ dateModif: PLUS_TARD, profil: { prenom: 'Léa', nom: 'Martin', suiviSocial: [] } }),
       'appauvrirait',
     ],
+    // the version here holds the model's defaults (two organisations): one written without them loses nothing
+    ['plus récent là-bas, écrit sans les valeurs par défaut', normaliserDossier(dossier()), dossier({ dateModif: PLUS_TARD }), 'la-bas'],
+    ['même date, l’une normalisée et l’autre pas', normaliserDossier(dossier()), dossier(), 'identique'],
     ['plus récent ici', dossier({ dateModif: PLUS_TARD }), dossier(), 'ici'],
     ['même date, révision plus haute ici', dossier({ revision: 9 }), dossier(), 'ici'],
     ['date manquante ici', dossier({ dateModif: undefined }), dossier(), 'indecidable'],

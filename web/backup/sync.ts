@@ -61,21 +61,29 @@ function canonique(v: unknown): string {
  * or the defaults that one of them lacks.
  */
 export function empreinteContenu(d: unknown): string {
-  if (!estObjet(d)) return '';
-  let n: unknown = d;
-  try {
-    n = normaliserDossier(d);
-  } catch {
-    n = d;
-  }
-  return canonique(n);
+  return estObjet(d) ? canonique(commeCharge(d)) : '';
 }
 
-/** State of one dossier: the version here (or none) against the one read from the backup. */
+/** A dossier as the loader would store it (the model's normalisation fills the defaults it lacks). */
+function commeCharge(d: Dossier): Dossier {
+  try {
+    return normaliserDossier(d) as Dossier;
+  } catch {
+    return d;
+  }
+}
+
+/**
+ * State of one dossier: the version here (or none) against the one read from
+ * the backup. Both are compared as the application holds them, normalised: a
+ * version written without some defaults is not poorer for lacking them.
+ */
 export function etatSync(local: Dossier | null | undefined, distant: unknown): EtatSync {
   if (!estObjet(distant)) return 'indecidable';
   if (!estObjet(local)) return dateLisible(distant) ? 'absent-ici' : 'indecidable';
-  switch (comparerVersions(distant, local)) {
+  const la = commeCharge(distant);
+  const ici = commeCharge(local);
+  switch (comparerVersions(la, ici)) {
     case 'inconnu':
       return 'indecidable';
     case 'cible-plus-recente':
@@ -83,10 +91,10 @@ export function etatSync(local: Dossier | null | undefined, distant: unknown): E
     case 'egal':
       // Same date and revision: said identical only when the contents are the
       // same, not merely the counts (an amount changed on each side keeps them).
-      if (appauvrirait(distant, local) || appauvrirait(local, distant)) return 'meme-date-autre-contenu';
-      return empreinteContenu(distant) === empreinteContenu(local) ? 'identique' : 'meme-date-autre-contenu';
+      if (appauvrirait(la, ici) || appauvrirait(ici, la)) return 'meme-date-autre-contenu';
+      return canonique(la) === canonique(ici) ? 'identique' : 'meme-date-autre-contenu';
     default:
-      return appauvrirait(distant, local) ? 'appauvrirait' : 'la-bas';
+      return appauvrirait(la, ici) ? 'appauvrirait' : 'la-bas';
   }
 }
 
