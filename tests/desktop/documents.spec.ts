@@ -5,9 +5,8 @@
 // settings), and the trash moving it into the test home's freedesktop trash.
 import fs from 'node:fs';
 import path from 'node:path';
-import { execFileSync, spawn } from 'node:child_process';
 import { afterEach, describe, expect, it } from 'vitest';
-import { Banc, binaireApplication, jusqua, type Isolement } from './webdriver';
+import { Banc, glisserSurFenetre, jusqua, type Isolement } from './webdriver';
 
 const AIDES = `
   window.__cliquer = (texte, dans) => {
@@ -62,22 +61,8 @@ describe('onglet Mes documents dans la fenêtre', () => {
     const coffre = path.join(iso.racine, 'Documents', 'Oravelis', 'documents', 'Nora Petit__d_doc');
     expect(await s.executer('return document.querySelector(".doc-chemin").textContent')).toBe(coffre);
 
-    // A file manager's drag of both files, from a window of its own.
-    const x = (...a: string[]) => execFileSync('xdotool', a, { encoding: 'utf8' }).trim();
-    const glisseur = spawn(path.join(path.dirname(binaireApplication()), 'vor_source_glisser'), [pdf, docx], { stdio: 'ignore' });
-    try {
-      await jusqua(() => x('search', '--onlyvisible', '--name', '^source-glisser$'));
-      x('mousemove', '--sync', '60', '40');
-      x('mousedown', '1');
-      for (const [px, py] of [[80, 50], [120, 60], [300, 200], [600, 400], [900, 500], [960, 540]]) {
-        x('mousemove', '--sync', String(px), String(py));
-        await new Promise((r) => setTimeout(r, 100));
-      }
-      await s.attendreElement('.doc-depot');
-      x('mouseup', '1');
-    } finally {
-      glisseur.kill();
-    }
+    // A file manager's drag of both files, from a window of its own; the blue overlay shows while they are held.
+    await glisserSurFenetre([pdf, docx], () => s.attendreElement('.doc-depot'));
     await s.attendreElement('.doc-dialogue');
     expect(await s.executer('return !!document.querySelector(".doc-depot")')).toBe(false);
     expect(await s.executer('return document.querySelector(".doc-nom-fichier").textContent')).toBe('bulletin_salaire_mars_2024_cpam.pdf');

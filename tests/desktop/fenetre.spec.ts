@@ -2,7 +2,7 @@ import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { Banc, binaireApplication, jusqua, RejetPage, repondreBoite, type Isolement, type SessionBureau } from './webdriver';
+import { Banc, binaireApplication, glisserSurFenetre, jusqua, RejetPage, repondreBoite, type Isolement, type SessionBureau } from './webdriver';
 
 describe('fenêtre principale et canal de commandes', () => {
   const banc = new Banc();
@@ -241,8 +241,6 @@ describe('fenêtre principale et canal de commandes', () => {
   });
 
   it('des fichiers déposés sur la fenêtre arrivent à la page comme un dépôt, avec leurs chemins', async () => {
-    const { execFileSync, spawn } = await import('node:child_process');
-    const x = (...a: string[]) => execFileSync('xdotool', a, { encoding: 'utf8' }).trim();
     await s.neutraliser();
     await s.executerAsync(`window.__depots = [];
       await window.__ORAVELIS_IPC__.ecouter('fenetre:glisser-deposer', (e) => { if (e.type === 'depot') window.__depots.push(e); });
@@ -250,25 +248,13 @@ describe('fenêtre principale et canal de commandes', () => {
     const fichiers = [path.join(iso.racine, 'avis de paiement.pdf'), path.join(iso.racine, 'relevé été.png')];
     for (const f of fichiers) fs.writeFileSync(f, 'contenu');
     // A file manager's drag, from a window of its own, through the real X drag protocol.
-    const source = spawn(path.join(path.dirname(binaireApplication()), 'vor_source_glisser'), fichiers, { stdio: 'ignore' });
-    try {
-      await jusqua(() => x('search', '--onlyvisible', '--name', '^source-glisser$'));
-      x('mousemove', '--sync', '60', '40');
-      x('mousedown', '1');
-      for (const [px, py] of [[80, 50], [120, 60], [300, 200], [600, 400], [900, 500], [960, 540]]) {
-        x('mousemove', '--sync', String(px), String(py));
-        await new Promise((r) => setTimeout(r, 100));
-      }
-      x('mouseup', '1');
-      const depots = await jusqua(async () => {
-        const d = await s.executer<Array<{ type: string; chemins: string[] }>>('return window.__depots');
-        return d.length ? d : null;
-      });
-      expect(depots).toHaveLength(1);
-      expect(depots[0].chemins).toEqual(fichiers);
-    } finally {
-      source.kill();
-    }
+    await glisserSurFenetre(fichiers);
+    const depots = await jusqua(async () => {
+      const d = await s.executer<Array<{ type: string; chemins: string[] }>>('return window.__depots');
+      return d.length ? d : null;
+    });
+    expect(depots).toHaveLength(1);
+    expect(depots[0].chemins).toEqual(fichiers);
   });
 
   it('montre les boîtes de dialogue de la coquille et rend la réponse de l’utilisateur', async () => {

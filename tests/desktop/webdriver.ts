@@ -377,3 +377,28 @@ export async function repondreBoite(titre: string, touche: string): Promise<void
     200,
   );
 }
+
+/**
+ * Drags `fichiers` from a window of their own (the test build's drag source, as a
+ * file manager would offer them) onto the middle of the screen, through the real
+ * X drag protocol; `avantLacher` runs while the files are held over the window.
+ */
+export async function glisserSurFenetre(fichiers: string[], avantLacher?: () => Promise<void>): Promise<void> {
+  const source = spawn(path.join(path.dirname(binaireApplication()), 'vor_source_glisser'), fichiers, { stdio: 'ignore' });
+  try {
+    await jusqua(() => xdotool('search', '--onlyvisible', '--name', '^source-glisser$'));
+    xdotool('mousemove', '--sync', '60', '40');
+    xdotool('mousedown', '1');
+    for (const [px, py] of [[80, 50], [120, 60], [300, 200], [600, 400], [900, 500], [960, 540]]) {
+      xdotool('mousemove', '--sync', String(px), String(py));
+      await attendre(100);
+    }
+    if (avantLacher) await avantLacher();
+    const fin = new Promise<void>((r) => source.once('exit', () => r()));
+    xdotool('mouseup', '1');
+    // The source hands the files over after the drop and ends by itself at the drag's end.
+    await Promise.race([fin, attendre(5000)]);
+  } finally {
+    source.kill();
+  }
+}
