@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -176,29 +178,48 @@ int main(int argc, char** argv) {
     // Warm the directory cache once for both sides.
     (void)std::system(("find '" + arbre.string() + "' > /dev/null").c_str());
 
-    double t_walk = 1e9, t_find = 1e9;
+    // Paired rounds: each round times the search and find(1) over the same tree, in
+    // alternating order, and gives one ratio; min / median / max of the rounds.
+    const int kTours = 9;
+    std::vector<double> t_walk, t_find, rapports;
     std::size_t trouves = 0;
     std::uint64_t vus = 0;
-    for (int essai = 0; essai < 5; ++essai) {
-        Recherche r;
-        r.budget = 1000000;  // the whole tree, to compare like with like
-        auto a = horloge::now();
-        search_vault_markers(arbre, 0, r, {});
-        auto b = horloge::now();
-        t_walk = std::min(t_walk, secondes(a, b));
-        trouves = r.resultats.size();
-        vus = r.compteur;
-        // find: the same depth (folders listed down to depth 3, so entries down to depth 4).
-        std::string cmd = "find '" + arbre.string() + "' -maxdepth 4 -name .coffre-dossier.json -type f > /dev/null";
-        a = horloge::now();
-        (void)std::system(cmd.c_str());
-        b = horloge::now();
-        t_find = std::min(t_find, secondes(a, b));
+    // find: the same depth (folders listed down to depth 3, so entries down to depth 4).
+    const std::string cmd = "find '" + arbre.string() + "' -maxdepth 4 -name .coffre-dossier.json -type f > /dev/null";
+    for (int tour = 0; tour < kTours; ++tour) {
+        double w = 0, f = 0;
+        auto marcher = [&] {
+            Recherche r;
+            r.budget = 1000000;  // the whole tree, to compare like with like
+            auto a = horloge::now();
+            search_vault_markers(arbre, 0, r, {});
+            w = secondes(a, horloge::now());
+            trouves = r.resultats.size();
+            vus = r.compteur;
+        };
+        auto trouver = [&] {
+            auto a = horloge::now();
+            (void)std::system(cmd.c_str());
+            f = secondes(a, horloge::now());
+        };
+        if (tour % 2 == 0) { marcher(); trouver(); } else { trouver(); marcher(); }
+        t_walk.push_back(w);
+        t_find.push_back(f);
+        rapports.push_back(w / f);
     }
-    std::printf("Recherche des marqueurs (arbre entier) : %llu entrées vues, %zu marqueurs, %.1f ms\n",
-                static_cast<unsigned long long>(vus), trouves, t_walk * 1000);
-    std::printf("find -maxdepth 4 (même profondeur)     : %.1f ms (lancement du processus compris)\n", t_find * 1000);
-    std::printf("Rapport recherche / find               : %.2f\n", t_walk / t_find);
+    auto resume = [](std::vector<double> v, double facteur) {
+        std::sort(v.begin(), v.end());
+        char b[96];
+        std::snprintf(b, sizeof b, "min %.2f / médiane %.2f / max %.2f", v.front() * facteur, v[v.size() / 2] * facteur,
+                      v.back() * facteur);
+        return std::string(b);
+    };
+    std::printf("Recherche des marqueurs (arbre entier, %llu entrées vues, %zu marqueurs), %d tours appariés :\n",
+                static_cast<unsigned long long>(vus), trouves, kTours);
+    std::printf("  recherche (ms)                       : %s\n", resume(t_walk, 1000).c_str());
+    std::printf("  find -maxdepth 4, même arbre (ms)    : %s (lancement du processus compris)\n",
+                resume(t_find, 1000).c_str());
+    std::printf("  rapport recherche / find             : %s (objectif : 0,70 au plus)\n", resume(rapports, 1).c_str());
 
     Services s(travail / "maison");
     double t_cmd = 1e9;
