@@ -2,7 +2,8 @@
 // window through the X drag protocol (only the PDF is queued), its import copied
 // into the dossier's vault folder, "Consulter" handing it to the default
 // application (a recorder made the test home's PDF handler through its XDG
-// settings), and the trash moving it into the test home's freedesktop trash.
+// settings), the folder renamed behind the application's back found again, and
+// the trash moving the copy into the test home's freedesktop trash.
 import fs from 'node:fs';
 import path from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
@@ -90,10 +91,20 @@ describe('onglet Mes documents dans la fenêtre', () => {
     await s.executer(`__cliquer('Consulter', '.doc-carte')`);
     expect(await jusqua(() => (ouverts().length ? ouverts() : null))).toEqual([copie]);
 
+    // The folder renamed behind the application's back: "Actualiser" finds it again by the dossier's id.
+    const ailleurs = path.join(path.dirname(coffre), 'Ancien nom__d_doc');
+    fs.renameSync(coffre, ailleurs);
+    await s.executer(`__cliquer('↻ Actualiser')`);
+    await jusqua(() => s.executer<boolean>(`return document.querySelector('.doc-notice span')?.textContent === 'Liste actualisée.'`));
+    expect(fs.existsSync(ailleurs)).toBe(false);
+    expect(fs.readFileSync(copie, 'utf8')).toBe(PDF);
+    expect(await s.executer('return document.querySelectorAll(".doc-carte.manquant").length')).toBe(0);
+    expect(await s.executer('return !!document.querySelector(".doc-a-classer")')).toBe(false);
+
     await s.executer(`__cliquer('Retirer ce document : bulletin_salaire_mars_2024_cpam.pdf', '.doc-carte')`);
     await s.attendreElement('.doc-retrait');
     await s.executer(`__cliquer('Mettre la copie du coffre à la corbeille', '.doc-retrait')`);
-    await s.attendreElement('.doc-notice');
+    await jusqua(() => s.executer<boolean>(`return document.querySelector('.doc-notice span')?.textContent.startsWith('Fichier envoyé')`));
     const corbeille = path.join(iso.env.XDG_DATA_HOME, 'Trash');
     expect(fs.existsSync(copie)).toBe(false);
     expect(fs.readdirSync(path.join(corbeille, 'files'))).toEqual(['bulletin_salaire_mars_2024_cpam.pdf']);
