@@ -111,6 +111,7 @@ describe('synthèse : 12 mois glissants', () => {
     expect(espaces((await page.locator('[data-frise="loupe"]').textContent()) ?? '')).toBe('Mai 2025 → Mai 2026');
 
     // Dragging to the left by the drawn width moves forward by as many months as shown (13).
+    await page.locator('.glis-svg').scrollIntoViewIfNeeded();
     const boite = (await page.locator('.glis-svg').boundingBox())!;
     await page.mouse.move(boite.x + boite.width - 5, boite.y + boite.height / 2);
     await page.mouse.down();
@@ -152,5 +153,28 @@ describe('synthèse : 12 mois glissants', () => {
     expect(await page.locator('[data-glis="plafond"]').count()).toBe(0);
     expect(await page.locator('[data-chiffre="pic"]').count()).toBe(0);
     expect(await page.locator('[data-chiffre="statut-glissant"]').textContent()).toBe('plafond non saisi');
+  });
+});
+
+describe('synthèse : survol du graphique', () => {
+  it('le mois survolé montre son cumul, son pourcentage et le détail du mois ; la frise montre ses 12 mois', async () => {
+    const page = await ouvrir([avecPlafond], 'Louise BERNARD');
+    await page.getByRole('button', { name: '12 mois glissants' }).click();
+    await page.locator('.glis-svg').scrollIntoViewIfNeeded();
+    const boite = (await page.locator('.glis-svg').boundingBox())!;
+    // Position 6 of 13 (January 2026): x = 10 + 6 × 658 / 12 = 339 of 680 units.
+    const x = boite.x + (339 / 680) * boite.width;
+    await page.mouse.move(x - 20, boite.y + boite.height / 2);
+    await page.mouse.move(x, boite.y + boite.height / 2, { steps: 4 });
+    const bulle = page.locator('[data-glis="survol"]');
+    await bulle.waitFor();
+    const texte = espaces((await bulle.textContent()) ?? '');
+    // January 2026: February to December 2025 and January 2026, 12 × 1,600 €.
+    expect(texte).toContain('Jan 26 · cumul 12 mois');
+    expect(texte).toContain('19 200 € · 80%');
+    expect(texte).toContain('Ce mois : 1 900 € brut · 1 330 € net');
+    expect(espaces((await page.locator('.frise-fenetre').textContent()) ?? '')).toBe('Fenêtre 12 mois : Févr 2025 → Janv 2026');
+    await page.mouse.move(boite.x + boite.width / 2, boite.y - 40);
+    await bulle.waitFor({ state: 'detached' });
   });
 });

@@ -3,7 +3,7 @@
 // the pension expected; wrapped with a header and two footers that exist only
 // on paper. The same block is what the summary PDF captures.
 import { Fragment, useState } from 'react';
-import { moisNoms, tRegime, useLangue } from '../../i18n';
+import { moisNoms, tRegime, traduire, useLangue } from '../../i18n';
 import {
   anneeCouverte,
   categorieAuMois,
@@ -177,7 +177,7 @@ export function CarteBilanAnnee({
               sources.map(([cle, s]) => (
                 <tr key={cle} data-source={cle}>
                   <td>
-                    <span aria-hidden="true">{s.icon}</span> {s.label}
+                    <span aria-hidden="true">{s.icon}</span> {cle.includes(':') || cle.includes('|') ? s.label : traduire(`src.${cle}`, s.label)}
                     {s.activite && (
                       <>
                         {' '}
@@ -322,7 +322,8 @@ export function TableauMensuel({
                         <tr key={`${l.mois}-${k}`} className="syn-sous-ligne" data-ecriture={String(ec?.id ?? k)}>
                           <td />
                           <td>
-                            <span aria-hidden="true">{res.icon}</span> {res.label}
+                            <span aria-hidden="true">{res.icon}</span>{' '}
+                            {typeof ec?.sourceKey === 'string' && ec.sourceKey !== 'autre' ? traduire(`src.${ec.sourceKey}`, res.label) : res.label}
                             {ec?.sourceKey === 'activite' && ec?.activite ? (
                               <>
                                 {' '}

@@ -5,14 +5,14 @@
 // dossier is closed, and nothing of it is ever written to the dossier.
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { useLangue } from '../../i18n';
-import { bilanAnnuel } from '../../model';
+import { bilanAnnuel, indexCourant } from '../../model';
 import { Icone } from '../../shell/icones';
 import type { ContexteOnglet } from '../cadre/contexte';
 import { BilanImprimable } from './BilanImprimable';
 import { FrisePeriodes } from './Frise';
 import { VueGlissante, type RevenuSimule } from './VueGlissante';
 import { anneesDuJournal } from './bilan';
-import type { Intervalle } from './geometrie';
+import { fenetreDefaut, type Intervalle } from './geometrie';
 import './synthese.css';
 
 export type ModeSynthese = 'annuel' | 'glissant';
@@ -102,7 +102,7 @@ export default function EcranSynthese({ ctx }: { ctx: ContexteOnglet }) {
       <FrisePeriodes
         profil={profil}
         curseur={glissant ? etat.curseur : null}
-        vue={glissant ? etat.fenetre : null}
+        vue={glissant ? etat.fenetre ?? fenetreDefaut(indexCourant()) : null}
         setVue={glissant ? setFenetre : undefined}
         anneeFocus={glissant ? null : etat.annee}
       />

@@ -447,7 +447,12 @@ export function VueGlissante({ journal, profil, simulations, setSimulations, set
                     opacity={0.5}
                     strokeDasharray="2 3"
                   />
-                  <text x={X(today - fen.a)} y={GRAPHE.haut - 4} textAnchor="middle" className="glis-grille">
+                  <text
+                  x={X(today - fen.a)}
+                  y={GRAPHE.haut - 4}
+                  textAnchor={today - fen.a < 2 ? 'start' : today - fen.a > positions - 3 ? 'end' : 'middle'}
+                  className="glis-grille"
+                >
                     {t('communs.aujourdhui')}
                   </text>
                 </g>
@@ -467,7 +472,13 @@ export function VueGlissante({ journal, profil, simulations, setSimulations, set
               {/* month labels */}
               {mois.map((m, i) =>
                 i % pasEtiquettes(positions) === 0 ? (
-                  <text key={`m${i}`} x={X(i)} y={DESSIN_H - 7} textAnchor="middle" className="glis-mois">
+                  <text
+                  key={`m${i}`}
+                  x={X(i)}
+                  y={DESSIN_H - 7}
+                  textAnchor={i === 0 ? 'start' : i === positions - 1 ? 'end' : 'middle'}
+                  className="glis-mois"
+                >
                     {lib(m)}
                   </text>
                 ) : null,
