@@ -5,11 +5,11 @@
 # /tmp/dist-banc) first.
 #   bash outils/bancs.sh                 every bench
 #   bash outils/bancs.sh coquille modele only the ones named
-# Names: coquille accueil ouverture pastille tableau saisie modele caches magasin formats stockage.
+# Names: coquille accueil ouverture pastille tableau saisie profil modele caches magasin formats stockage.
 # Ends non-zero when a bench could not run, after running the others.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-TOUS=(coquille accueil ouverture pastille tableau saisie modele caches magasin formats stockage)
+TOUS=(coquille accueil ouverture pastille tableau saisie profil modele caches magasin formats stockage)
 choisis=("$@")
 [ ${#choisis[@]} -eq 0 ] && choisis=("${TOUS[@]}")
 for b in "${choisis[@]}"; do
@@ -43,6 +43,7 @@ for b in "${choisis[@]}"; do
     pastille) lancer "$b" bash bench/interface/lancer.sh pastille ;;
     tableau) lancer "$b" node bench/dashboard/mesurer.mjs ;;
     saisie) lancer "$b" node bench/saisie/mesurer.mjs ;;
+    profil) lancer "$b" node bench/profil/mesurer.mjs ;;
     modele) lancer "$b" bash bench/model/lancer.sh ;;
     caches) lancer "$b" bash bench/model/caches.sh ;;
     magasin) lancer "$b" bash bench/store/lancer.sh ;;

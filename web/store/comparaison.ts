@@ -13,7 +13,8 @@ export function trierParModif<T>(liste: readonly T[], acces: (x: T) => any = (x)
   const cle = (x: T) => {
     const d = acces(x);
     const m = d && typeof d === 'object' ? d.dateModif : undefined;
-    return typeof m === 'string' ? m : m == null ? '' : String(m);
+    // Only a text or a number is a date here: a record from elsewhere may hold anything.
+    return typeof m === 'string' ? m : typeof m === 'number' ? String(m) : '';
   };
   return [...liste].sort((a, b) => {
     const ka = cle(a);

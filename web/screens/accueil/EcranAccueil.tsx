@@ -8,7 +8,7 @@ import * as stock from '../../store';
 import * as formats from '../../formats';
 import { migrerCoffreParId, estBureau } from '../../bridge';
 import { afficherMessage } from '../../shell/dialogues';
-import { BarreHaut, FiltreDrapeau, logoMarque, versionApp } from '../../shell/kit';
+import { BarreHaut, DossierIllisible, FiltreDrapeau, LimiteErreur, logoMarque, versionApp } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
 import { lireFichierDossier } from './chargement';
 import { messageDossierComplet, messageExportPortefeuille, messageExportTout } from './messages';
@@ -285,17 +285,23 @@ export function EcranAccueil(p: ProprietesAccueil) {
             {liste.length > 0 ? (
               <ul className="accueil-grille">
                 {liste.map(({ dossier, index }) => (
-                  <li key={dossier.id ?? `demo-${String(dossier.demoIndex)}-${index}`}>
-                    <CarteDossier
-                      dossier={dossier}
-                      statut={statutDe(dossier)}
-                      marques={marques}
-                      mots={motsDrapeau}
-                      inerte={p.masque}
-                      onOpen={() => p.onOpen(index)}
-                      onDelete={() => void p.onDelete(index)}
-                      onCycler={(cle) => setMarques(stock.basculerMarque(cle))}
-                    />
+                  <li key={typeof dossier.id === 'string' ? dossier.id : `demo-${typeof dossier.demoIndex === 'number' ? dossier.demoIndex : ''}-${index}`}>
+                    {/* A record the card cannot draw leaves the rest of the list drawn. */}
+                    <LimiteErreur
+                      cle={dossier}
+                      repli={() => <DossierIllisible dossier={dossier} variante="carte" onSupprimer={() => void p.onDelete(index)} />}
+                    >
+                      <CarteDossier
+                        dossier={dossier}
+                        statut={statutDe(dossier)}
+                        marques={marques}
+                        mots={motsDrapeau}
+                        inerte={p.masque}
+                        onOpen={() => p.onOpen(index)}
+                        onDelete={() => void p.onDelete(index)}
+                        onCycler={(cle) => setMarques(stock.basculerMarque(cle))}
+                      />
+                    </LimiteErreur>
                   </li>
                 ))}
               </ul>

@@ -1,8 +1,17 @@
 // The home list: sorting, search, flag filter and the four counters.
 import * as modele from '../../model';
 import { trierParModif, type Marques } from '../../store';
-import { cleMarque, niveauDrapeau } from '../../shell/kit';
+import { cleMarque as cleMarqueKit, niveauDrapeau } from '../../shell/kit';
 import type { DossierApp } from '../../shell/app/types';
+
+/** The flag key of a dossier; none for a record whose id cannot be read (its card says so). */
+function cleMarque(d: DossierApp): string | null {
+  try {
+    return cleMarqueKit(d);
+  } catch {
+    return null;
+  }
+}
 
 export interface StatutCarte {
   seuil?: number;
@@ -53,9 +62,10 @@ export function calculerCompteurs(dossiers: DossierApp[], statut: (d: DossierApp
 }
 
 export function texteRecherche(d: DossierApp): string {
-  const p = d.profil ?? {};
+  const p = d.profil && typeof d.profil === 'object' ? d.profil : {};
+  // Only text and numbers are searched: a record this program did not write may hold anything.
   return [p.prenom, p.nom, p.naissance, p.refDossier, p.cat, p.caisse]
-    .map((x) => (x == null ? '' : String(x)))
+    .map((x) => (typeof x === 'string' ? x : typeof x === 'number' ? String(x) : ''))
     .join(' ')
     .toLowerCase();
 }

@@ -5,7 +5,7 @@ import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from 'rea
 import { traduire, useLangue } from '../../i18n';
 import * as m from '../../model';
 import { marque } from '../../boot/marque';
-import { BarreHaut, DefileurOnglets, PastilleSauvegarde } from '../../shell/kit';
+import { BarreHaut, DefileurOnglets, DossierIllisible, LimiteErreur, PastilleSauvegarde } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
 import { ecrans, modales, suites } from './ecrans';
 import type { ContexteOnglet } from './contexte';
@@ -55,6 +55,105 @@ function statutDe(d: DossierApp): any {
   }
 }
 
+/** The header card and the received-share banner, drawn from the record alone. */
+function EnteteCadre({
+  d,
+  profil,
+  demo,
+  partage,
+  lecture,
+  role,
+  barre,
+  onFichier,
+  onResetDemo,
+}: {
+  d: DossierApp;
+  profil: Profil;
+  demo: boolean;
+  partage: boolean;
+  lecture: boolean;
+  role: string;
+  barre: Barre;
+  onFichier: () => void;
+  onResetDemo?: () => void;
+}) {
+  const { t } = useLangue();
+  const prenom = String(profil.prenom ?? '').trim();
+  const nomFamille = String(profil.nom ?? '').trim();
+  const nom = [prenom, nomFamille].filter(Boolean).join(' ') || 'Sans nom';
+  const initiale = (prenom[0] ?? nomFamille[0] ?? '?').toUpperCase();
+  const origine =
+    profil.pensionOrigine === 'salarie' ? t('entete.pensionSal') : profil.pensionOrigine ? t('entete.pensionIndep') : '';
+  const sousLigne = [profil.cat, profil.caisse, origine].filter((x) => x != null && String(x) !== '').join(' · ');
+  const anneeCourante = new Date().getFullYear();
+  const anneePlafond = Number(profil.annee);
+  const plafondVieux = !!String(profil.smc ?? '').trim() && anneePlafond > 0 && anneePlafond < anneeCourante;
+  const roleLibelle = traduire(`roles.${role}`, role);
+  return (
+    <>
+      <section className="hero cadre-entete">
+        <span className="cadre-badge" aria-hidden="true">
+          {initiale}
+        </span>
+        <div className="cadre-identite">
+          <h1>
+            {nom}
+            {demo && (
+              <span className="cadre-demo" title={t('entete.demoInfobulle')}>
+                {t('entete.demoBadge')}
+              </span>
+            )}
+          </h1>
+          {sousLigne && <p>{sousLigne}</p>}
+        </div>
+        <div className="cadre-etat">
+          {!demo && <PastilleSauvegarde etat={barre.etat} tick={barre.tick} />}
+          {plafondVieux && (
+            <span
+              className="cadre-plafond-vieux"
+              role="img"
+              title={t('entete.plafondVieuxTip', { an: anneePlafond, now: anneeCourante })}
+              aria-label={t('entete.plafondVieuxTip', { an: anneePlafond, now: anneeCourante })}
+            >
+              !
+            </span>
+          )}
+          {!partage && (
+            <button
+              type="button"
+              className="btn cadre-fichier"
+              disabled={demo}
+              title={demo ? t('entete.fichierTipDemo') : t('bar.fichierTip')}
+              onClick={onFichier}
+            >
+              <Icone nom="sauvegarde" taille={16} /> {t('bar.fichier')}
+            </button>
+          )}
+          {demo && onResetDemo && (
+            <button type="button" className="btn" title={t('entete.resetDemoTip')} onClick={onResetDemo}>
+              {t('entete.resetDemo')}
+            </button>
+          )}
+        </div>
+      </section>
+
+      {partage && (
+        <div className="banner info" role="note">
+          <Icone nom="info" taille={18} />
+          <span>
+            {t('recu.prefixeConsultez')}
+            <strong>{String((d.partageDe as { titulaireLibelle?: unknown } | undefined)?.titulaireLibelle ?? '') || t('recu.cettePersonne')}</strong>
+            {t('recu.enTantQue')}
+            <strong>{roleLibelle}</strong>
+            {t('recu.suffixe', { ls: lecture ? t('recu.lectureSeule') : '' })}
+          </span>
+        </div>
+      )}
+
+    </>
+  );
+}
+
 export function CadreDossier(p: ProprietesCadre) {
   const { t } = useLangue();
   const d = p.dossier;
@@ -62,11 +161,30 @@ export function CadreDossier(p: ProprietesCadre) {
   const demo = !!d.demo;
   const partage = estPartageRecu(d);
   const lecture = enLectureSeule(d);
-  const role = String(d.role ?? '');
+  // A role that is not text is no known role: the least is shown and nothing can be changed.
+  const role = typeof d.role === 'string' ? d.role : d.role == null ? '' : m.ROLE_ILLISIBLE;
   const perimetre = perimetreDuPartage(d);
   const visibles = useMemo(() => ongletsVisibles(d), [d]);
   const [choisi, setChoisi] = useState<CleOnglet>('dashboard');
   const onglet = ongletCourant(choisi, visibles);
+
+  // The tab row is one stop of the Tab key: the arrows move to the previous or next
+  // tab (wrapping), Home and End to the first and last, each one shown at once.
+  const refOnglets = useRef<HTMLElement>(null);
+  const flechesOnglets = (e: React.KeyboardEvent) => {
+    const i = visibles.indexOf(onglet);
+    const n = visibles.length;
+    const cible =
+      e.key === 'ArrowRight' ? visibles[(i + 1) % n]
+      : e.key === 'ArrowLeft' ? visibles[(i - 1 + n) % n]
+      : e.key === 'Home' ? visibles[0]
+      : e.key === 'End' ? visibles[n - 1]
+      : undefined;
+    if (!cible) return;
+    e.preventDefault();
+    setChoisi(cible);
+    requestAnimationFrame(() => refOnglets.current?.querySelector<HTMLElement>(`#onglet-${cible}`)?.focus());
+  };
   const [centimes, setCentimes] = useState(true);
   const [toast, setToast] = useState<string | null>(null);
   const minuterieToast = useRef<ReturnType<typeof setTimeout>>(undefined);
@@ -129,93 +247,39 @@ export function CadreDossier(p: ProprietesCadre) {
     },
   };
 
-  const prenom = String(profil.prenom ?? '').trim();
-  const nomFamille = String(profil.nom ?? '').trim();
-  const nom = [prenom, nomFamille].filter(Boolean).join(' ') || 'Sans nom';
-  const initiale = (prenom[0] ?? nomFamille[0] ?? '?').toUpperCase();
-  const origine =
-    profil.pensionOrigine === 'salarie' ? t('entete.pensionSal') : profil.pensionOrigine ? t('entete.pensionIndep') : '';
-  const sousLigne = [profil.cat, profil.caisse, origine].filter((x) => x != null && String(x) !== '').join(' · ');
-  const anneeCourante = new Date().getFullYear();
-  const anneePlafond = Number(profil.annee);
-  const plafondVieux = !!String(profil.smc ?? '').trim() && anneePlafond > 0 && anneePlafond < anneeCourante;
-  const roleLibelle = traduire(`roles.${role}`, role);
-
   const Ecran = ecrans[onglet];
   const Suites = suites[onglet] ?? [];
   const Modale = modale ? modales[modale.cle] : undefined;
+  // What cannot be drawn from this record says so in its place; the rest of the frame stays.
+  const illisible = () => <DossierIllisible dossier={d} variante="ecran" onRetour={p.onHome} />;
 
   return (
     <div className="cadre">
       <BarreHaut onHome={p.onHome} barre={p.barre} />
       <main className="cadre-corps" id="contenu">
-        <section className="hero cadre-entete">
-          <span className="cadre-badge" aria-hidden="true">
-            {initiale}
-          </span>
-          <div className="cadre-identite">
-            <h1>
-              {nom}
-              {demo && (
-                <span className="cadre-demo" title={t('entete.demoInfobulle')}>
-                  {t('entete.demoBadge')}
-                </span>
-              )}
-            </h1>
-            {sousLigne && <p>{sousLigne}</p>}
-          </div>
-          <div className="cadre-etat">
-            {!demo && <PastilleSauvegarde etat={p.barre.etat} tick={p.barre.tick} />}
-            {plafondVieux && (
-              <span
-                className="cadre-plafond-vieux"
-                role="img"
-                title={t('entete.plafondVieuxTip', { an: anneePlafond, now: anneeCourante })}
-                aria-label={t('entete.plafondVieuxTip', { an: anneePlafond, now: anneeCourante })}
-              >
-                !
-              </span>
-            )}
-            {!partage && (
-              <button
-                type="button"
-                className="btn cadre-fichier"
-                disabled={demo}
-                title={demo ? t('entete.fichierTipDemo') : t('bar.fichierTip')}
-                onClick={() => setModale({ cle: 'copie' })}
-              >
-                <Icone nom="sauvegarde" taille={16} /> {t('bar.fichier')}
-              </button>
-            )}
-            {demo && p.onResetDemo && (
-              <button type="button" className="btn" title={t('entete.resetDemoTip')} onClick={p.onResetDemo}>
-                {t('entete.resetDemo')}
-              </button>
-            )}
-          </div>
-        </section>
+        <LimiteErreur cle={d} repli={illisible}>
+          <EnteteCadre
+            d={d}
+            profil={profil}
+            demo={demo}
+            partage={partage}
+            lecture={lecture}
+            role={role}
+            barre={p.barre}
+            onFichier={() => setModale({ cle: 'copie' })}
+            onResetDemo={p.onResetDemo}
+          />
+        </LimiteErreur>
 
-        {partage && (
-          <div className="banner info" role="note">
-            <Icone nom="info" taille={18} />
-            <span>
-              {t('recu.prefixeConsultez')}
-              <strong>{String((d.partageDe as { titulaireLibelle?: unknown } | undefined)?.titulaireLibelle ?? '') || t('recu.cettePersonne')}</strong>
-              {t('recu.enTantQue')}
-              <strong>{roleLibelle}</strong>
-              {t('recu.suffixe', { ls: lecture ? t('recu.lectureSeule') : '' })}
-            </span>
-          </div>
-        )}
-
-        <nav aria-label="Onglets du dossier">
-          <DefileurOnglets actif={onglet} role="tablist">
+        <nav aria-label="Onglets du dossier" ref={refOnglets}>
+          <DefileurOnglets actif={onglet} role="tablist" onKeyDown={flechesOnglets}>
             {visibles.map((k) => (
               <button
                 key={k}
                 type="button"
                 role="tab"
                 id={`onglet-${k}`}
+                tabIndex={k === onglet ? 0 : -1}
                 aria-selected={k === onglet}
                 aria-controls="cadre-ecran"
                 aria-current={k === onglet ? 'page' : undefined}
@@ -229,18 +293,22 @@ export function CadreDossier(p: ProprietesCadre) {
         </nav>
 
         <section id="cadre-ecran" role="tabpanel" aria-labelledby={`onglet-${onglet}`} className="cadre-ecran">
-          {Ecran ? (
-            <Suspense fallback={<p className="cadre-chargement">…</p>}>
-              <Ecran ctx={ctx} />
-            </Suspense>
-          ) : (
-            !Suites.length && <p className="cadre-indisponible">Cet écran n'est pas encore disponible.</p>
-          )}
-          {Suites.map((Suite, i) => (
-            <Suspense key={i} fallback={null}>
-              <Suite ctx={ctx} />
-            </Suspense>
-          ))}
+          <LimiteErreur cle={`${onglet}`} repli={illisible}>
+            <LimiteErreur cle={d} repli={illisible}>
+              {Ecran ? (
+                <Suspense fallback={<p className="cadre-chargement">…</p>}>
+                  <Ecran ctx={ctx} />
+                </Suspense>
+              ) : (
+                !Suites.length && <p className="cadre-indisponible">Cet écran n'est pas encore disponible.</p>
+              )}
+              {Suites.map((Suite, i) => (
+                <Suspense key={i} fallback={null}>
+                  <Suite ctx={ctx} />
+                </Suspense>
+              ))}
+            </LimiteErreur>
+          </LimiteErreur>
         </section>
 
         <footer className="pied-app">
@@ -264,9 +332,11 @@ export function CadreDossier(p: ProprietesCadre) {
         </div>
       )}
       {Modale && (
-        <Suspense fallback={null}>
-          <Modale ctx={ctx} argument={modale?.argument} onClose={() => setModale(null)} />
-        </Suspense>
+        <LimiteErreur cle={modale?.cle} repli={illisible}>
+          <Suspense fallback={null}>
+            <Modale ctx={ctx} argument={modale?.argument} onClose={() => setModale(null)} />
+          </Suspense>
+        </LimiteErreur>
       )}
     </div>
   );

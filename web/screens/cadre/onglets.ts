@@ -1,7 +1,7 @@
 // Tabs of the dossier frame and which of them a dossier shows. A dossier of the
 // person herself sees every tab; a received share never sees "partage" and only
 // the tabs that the model's share filter allows for its role and perimeter.
-import { ongletVisible, type Perimetre } from '../../model';
+import { ongletVisible, ROLE_ILLISIBLE, type Perimetre } from '../../model';
 import { enLectureSeule as lectureSeuleDuPartage, estPartage } from '../partage/droits';
 
 export const ONGLETS = [
@@ -46,7 +46,8 @@ export function perimetreDuPartage(d: DossierPartage | null | undefined): Perime
 
 export function ongletsVisibles(d: DossierPartage | null | undefined): CleOnglet[] {
   if (!estPartageRecu(d)) return [...ONGLETS];
-  const role = String(d!.role);
+  // A role that is not text names no known role: only the tabs shown to every role.
+  const role = typeof d!.role === 'string' ? d!.role : ROLE_ILLISIBLE;
   const perimetre = perimetreDuPartage(d);
   return ONGLETS.filter((k) => k !== 'partage' && ongletVisible(k, role, perimetre));
 }

@@ -71,9 +71,13 @@ interface DossierRole {
   lectureSeule?: unknown;
 }
 
-/** A received share: a dossier holding a role other than the person's own. */
+/**
+ * A received share: a dossier holding a role other than the person's own. A
+ * role that is not text still makes a share (of an unknown role, read only):
+ * a damaged file never opens as the person's own, editable dossier.
+ */
 export function estPartage(d: DossierRole | null | undefined): boolean {
-  return !!d && typeof d.role === 'string' && d.role !== '' && d.role !== 'personne';
+  return !!d && d.role != null && d.role !== '' && d.role !== 'personne';
 }
 
 export function enLectureSeule(d: DossierRole | null | undefined): boolean {

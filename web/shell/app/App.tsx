@@ -9,6 +9,7 @@ import * as sauvegarde from '../../backup';
 import * as formats from '../../formats';
 import { useLangue } from '../../i18n';
 import { ControleTailleTexte, HoteConfirmation, VoileEcran } from '../dialogues';
+import { DossierIllisible, LimiteErreur } from '../kit';
 import { EcranAccueil } from '../../screens/accueil/EcranAccueil';
 import { AssistantCreation } from '../../screens/onboarding/AssistantCreation';
 import { CadreDossier } from '../../screens/cadre/CadreDossier';
@@ -427,7 +428,13 @@ export function Application() {
   return (
     <>
       <HoteConfirmation />
-      {ecran}
+      {/* A screen that cannot be drawn leaves the language, text-size and privacy controls, and a way out. */}
+      <LimiteErreur
+        cle={`${affiche}:${String(etat.actif)}:${etat.dossiers.length}`}
+        repli={() => <DossierIllisible dossier={affiche === 'app' ? ouvert : null} variante="ecran" onRetour={onHome} />}
+      >
+        {ecran}
+      </LimiteErreur>
       <BasculeLangue />
       <ControleTailleTexte
         mots={{ aria: tl('bar.texteTaille'), geste: tl('bar.texteGeste'), normal: tl('bar.texteNormal'), inconnu: tl('bar.texteInconnu') }}

@@ -28,3 +28,4 @@ export { DefileurOnglets } from './DefileurOnglets';
 export { GlypheDrapeau, BoutonDrapeau, FiltreDrapeau } from './drapeaux';
 export { MenuCentimes } from './MenuCentimes';
 export { BoutonLien } from './BoutonLien';
+export { LimiteErreur, DossierIllisible, nomSur } from './LimiteErreur';
