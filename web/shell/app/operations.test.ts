@@ -106,12 +106,17 @@ describe('chargement d’un dossier depuis un fichier', () => {
       'b.zip': { dossier: { ...autre, dateModif: '2026-02-01', journal: [{ id: 3 }] } },
       'c.zip': { dossier: personne('d_c', 'Léa', 'MARTIN') },
     };
+    const ecrits: [string, unknown][] = [];
     const { s } = servicesEssai([], {
       importerDossierComplet: async (f: File) => {
         if (!(f.name in lectures)) throw new Error('Archive illisible (fin introuvable).');
         return lectures[f.name] as never;
       },
       verifierFormatDossier: (v: unknown) => ({ ok: true, dossier: v }),
+      ecrireDossier: (id: string, d: unknown) => {
+        ecrits.push([id, d]);
+        return true;
+      },
     });
     const ops = creerOperations(e.acces, s);
     const f = (nom: string) => new File([new Uint8Array(1)], nom);
@@ -121,6 +126,8 @@ describe('chargement d’un dossier depuis un fichier', () => {
     expect(e.etat().dossiers.map((d) => d.id)).toEqual(['d_a', 'd_b', 'd_c']);
     expect(e.etat().dossiers[1].journal).toEqual([{ id: 3 }]);
     expect(e.etat()).toMatchObject({ actif: 0, screen: 'app' });
+    // the save writes the open dossier's record only: those loaded beside it are written at once
+    expect(ecrits.map(([id]) => id)).toEqual(['d_b', 'd_c']);
     // without the option the loaded dossier opens, as from the home screen
     expect(await ops.accueillirListe(f('b.zip'))).toBe('charge');
     expect(e.etat().actif).toBe(1);

@@ -183,8 +183,11 @@ export function creerOperations(acces: AccesEtat, s: ServicesOperations) {
       const { dossiers } = acces.lire();
       const avant = acces.lire();
       const ouvertAvant = avant.actif != null ? avant.dossiers[avant.actif] : undefined;
-      const remettreOuvert = () => {
+      // The save after a change writes the open dossier's record only: one loaded
+      // beside it is written here.
+      const remettreOuvert = (charge: DossierApp) => {
         if (!garderOuvert) return;
+        if (charge.id) s.ecrireDossier(charge.id, charge);
         const liste = acces.lire().dossiers;
         let i = ouvertAvant ? liste.indexOf(ouvertAvant) : -1;
         if (i < 0 && ouvertAvant?.id) i = indexDeId(ouvertAvant.id);
@@ -211,13 +214,13 @@ export function creerOperations(acces: AccesEtat, s: ServicesOperations) {
           if (present.id) s.ecrireAvant(present.id, present);
           const stocke = remplacerA(index, d);
           acces.ecrire({ actif: index, screen: 'app' });
-          remettreOuvert();
+          remettreOuvert(stocke);
           acces.changement();
           return stocke;
         }
       }
       ajouterFin(d);
-      remettreOuvert();
+      remettreOuvert(d);
       acces.changement();
       return d;
     },
