@@ -230,6 +230,8 @@ function attendreImages(doc: Document): Promise<void> {
   ).then(() => undefined);
 }
 
+const IMAGE_VIDE = 'data:image/gif;base64,R0lGODlhAQABAAAAACH5BAEKAAEALAAAAAABAAEAAAICTAEAOw==';
+
 const deuxImages = () =>
   new Promise<void>((ok) => requestAnimationFrame(() => requestAnimationFrame(() => ok())));
 
@@ -269,6 +271,13 @@ export async function exporterHtmlPdf(html: string, nom: string): Promise<Result
       delai,
     ]);
     clearTimeout(minuterie);
+    // Images still loading after the wait are left out (their place kept):
+    // the capture's own copy of the page would wait for them for ever.
+    for (const img of Array.from(cadre.contentDocument?.images ?? [])) {
+      if (img.complete) continue;
+      img.removeAttribute('srcset');
+      img.src = IMAGE_VIDE;
+    }
     const corps = cadre.contentDocument?.body;
     if (!corps) throw new Error('page du cadre illisible');
     const textes: TexteReleve[] = [];
