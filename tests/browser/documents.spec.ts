@@ -250,6 +250,32 @@ describe('documents tab outside the desktop shell', () => {
     expect(await page.getByText('Vos documents importés sont copiés ici').count()).toBe(0);
   });
 
+  it('received letters: their chip switches to their view, newest first, with the record filed with each', async () => {
+    const d = dossierEssai('d_lettres', 'Anne', 'Roy', {
+      profil: {
+        courriersRecus: [
+          { id: 'cr1', titre: 'Notification de rente', dateReception: '2025-02-10', docId: 'doc_n', note: 'à garder' },
+          { id: 'cr2', titre: 'Relance', dateReception: '2025-06-01' },
+          null,
+        ],
+      },
+      coffre: [{ id: 'doc_n', nomFichier: 'notif.pdf', source: 'CPAM', type: 'Notification / décision', periode: { annee: '2025', mois: 'février' } }],
+    });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([d]) });
+    await ouvrirDocuments(page, 'Anne ROY');
+    expect((await cartes(page))[0]).toContain('rangé en courrier : Notification de rente · 10/02/2025');
+    await page.getByRole('button', { name: 'Courriers' }).click();
+    await page.getByText('2 courriers reçus · triés par date de réception').waitFor();
+    expect(await cartes(page)).toEqual([
+      'Relance | · reçu le 01/06/2025 | sans pièce jointe',
+      'Notification de rente | · reçu le 10/02/2025 | à garder · notif.pdf | Consulter',
+    ]);
+    await page.getByText('Pour modifier ou supprimer un courrier : onglet Saisie, crayon ✎ sur sa ligne.').waitFor();
+    expect(await violationsGraves(page)).toEqual([]);
+    await page.getByRole('button', { name: 'Courriers' }).click();
+    await page.getByText('1 document · du plus récent au plus ancien').waitFor();
+  });
+
   it('a sample dossier shows the demonstration preview, which Escape closes', async () => {
     const d = dossierEssai('d_demo', 'Démo', 'Exemple', {
       demo: true,

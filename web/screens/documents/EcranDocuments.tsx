@@ -37,10 +37,13 @@ import {
   type EnAttente,
 } from '../../documents';
 import { useEchap } from '../../shell/kit';
+import { Icone } from '../../shell/icones';
 import type { ContexteOnglet } from '../cadre/contexte';
 import CarteDocument, { type ActionsCarte } from './CarteDocument';
 import DialogueClassement, { type EntreeClassement } from './DialogueClassement';
 import ApercuDemo from './ApercuDemo';
+import VueCourriers from './VueCourriers';
+import { courriersDe } from '../saisie/journal';
 import { useFenetre } from './modale';
 import './documents.css';
 
@@ -51,6 +54,8 @@ const DUREE_NOTICE = 8000;
 const PREMIERES_CARTES = 40;
 const CARTES_PAR_IMAGE = 200;
 const CREER = '__creer';
+/** The issuer filter's value for the received-letters view. */
+const COURRIERS = '__courriers';
 
 interface Notice {
   message: string;
@@ -369,14 +374,16 @@ export default function EcranDocuments({ ctx, surligne = null }: ProprietesEcran
   // ---------------------------------------------------------------- derived lists
   const emetteurs = useMemo(() => emetteursDesFiches(coffre), [coffre]);
   const typesOptions = useMemo(() => optionsTypes(recents.docTypes, coffre), [recents, coffre]);
-  const parEmetteur = useMemo(() => fichesFiltrees(coffre, filtreEmetteur, null), [coffre, filtreEmetteur]);
+  const vueCourriers = filtreEmetteur === COURRIERS;
+  const emetteurDocs = vueCourriers ? null : filtreEmetteur;
+  const parEmetteur = useMemo(() => fichesFiltrees(coffre, emetteurDocs, null), [coffre, emetteurDocs]);
   const nombreParType = useMemo(() => {
     const m = new Map<string, number>();
     for (const d of parEmetteur) m.set(String(d.type ?? ''), (m.get(String(d.type ?? '')) ?? 0) + 1);
     return m;
   }, [parEmetteur]);
-  const montres = useMemo(() => fichesFiltrees(coffre, filtreEmetteur, filtreType), [coffre, filtreEmetteur, filtreType]);
-  const courriers: Objet[] = Array.isArray(profil.courriersRecus) ? profil.courriersRecus.filter((c: unknown) => c && typeof c === 'object') : [];
+  const montres = useMemo(() => fichesFiltrees(coffre, emetteurDocs, filtreType), [coffre, emetteurDocs, filtreType]);
+  const courriers = courriersDe(profil);
   const vide = coffre.length === 0 && courriers.length === 0;
 
   const enTete = file[0] ?? null;
@@ -392,7 +399,7 @@ export default function EcranDocuments({ ctx, surligne = null }: ProprietesEcran
   const compte = (
     <p className="doc-compte" aria-live="polite">
       {montres.length} {montres.length > 1 ? t('doc.documents') : t('doc.document')}
-      {filtreEmetteur ? ` ${t('doc.docsSur', { total: coffre.length })}` : ''}
+      {emetteurDocs ? ` ${t('doc.docsSur', { total: coffre.length })}` : ''}
       {' · '}
       {t('doc.docsTri')}
     </p>
@@ -477,7 +484,7 @@ export default function EcranDocuments({ ctx, surligne = null }: ProprietesEcran
           className="doc-champ"
           aria-label={titreOrg}
           title={titreOrg}
-          value={filtreEmetteur ?? ''}
+          value={emetteurDocs ?? ''}
           onChange={(e) => setFiltreEmetteur(e.target.value || null)}
         >
           <option value="">{traduire('doc.filtreTousOrganismes', 'Tous les organismes')}</option>
@@ -487,7 +494,7 @@ export default function EcranDocuments({ ctx, surligne = null }: ProprietesEcran
             </option>
           ))}
         </select>
-        {filtreEmetteur ? puceFiltre(filtreEmetteur, () => setFiltreEmetteur(null)) : null}
+        {emetteurDocs ? puceFiltre(emetteurDocs, () => setFiltreEmetteur(null)) : null}
       </>
     );
   }
@@ -569,34 +576,59 @@ export default function EcranDocuments({ ctx, surligne = null }: ProprietesEcran
             {filtreTypeListe}
             {filtreType ? puceFiltre(filtreType, () => setFiltreType(null)) : null}
             {filtreEmetteurUi}
+            {courriers.length > 0 && (
+              <button
+                type="button"
+                className={'puce' + (vueCourriers ? ' on' : '')}
+                aria-pressed={vueCourriers}
+                onClick={() => setFiltreEmetteur((f) => (f === COURRIERS ? null : COURRIERS))}
+              >
+                <Icone nom="courriel" taille={14} /> {traduire('courrierRecu.filtreChip', 'Courriers')}
+              </button>
+            )}
             <button type="button" className="btn subtle sm doc-gerer" onClick={() => setCategories(true)}>
               {t('doc.gererCategories')}
             </button>
           </div>
-          {compte}
-          {montres.length === 0 ? (
-            <p className="doc-aucun">{filtreEmetteur || filtreType ? t('doc.aucunFiltre') : t('doc.aucunSource')}</p>
+          {vueCourriers ? (
+            <VueCourriers
+              courriers={courriers}
+              coffre={coffre}
+              manquants={manquants}
+              regime={String(profil.regimeSocial ?? '')}
+              modifiable={modifiable}
+              onAjouter={ajouter}
+              onConsulter={consulter}
+            />
+          ) : montres.length === 0 ? (
+            <>
+              {compte}
+              <p className="doc-aucun">{emetteurDocs || filtreType ? t('doc.aucunFiltre') : t('doc.aucunSource')}</p>
+            </>
           ) : (
-            <ul className="doc-liste">
-              {(surligne ? montres : montres.slice(0, limite)).map((d, i) => {
-                const nom = nomFichierDe(d);
-                const estSurligne = !!surligne && String(d.id) === surligne;
-                return (
-                  <CarteDocument
-                    key={String(d.id ?? 'i' + i)}
-                    ref={estSurligne ? refSurligne : undefined}
-                    doc={d}
-                    journal={ctx.journal}
-                    courrier={courrierDuDocument(profil, d.id)}
-                    manquant={demo || manquants.has(nom)}
-                    demo={demo}
-                    surligne={estSurligne}
-                    modifiable={modifiable}
-                    actions={actions}
-                  />
-                );
-              })}
-            </ul>
+            <>
+              {compte}
+              <ul className="doc-liste">
+                {(surligne ? montres : montres.slice(0, limite)).map((d, i) => {
+                  const nom = nomFichierDe(d);
+                  const estSurligne = !!surligne && String(d.id) === surligne;
+                  return (
+                    <CarteDocument
+                      key={String(d.id ?? 'i' + i)}
+                      ref={estSurligne ? refSurligne : undefined}
+                      doc={d}
+                      journal={ctx.journal}
+                      courrier={courrierDuDocument(profil, d.id)}
+                      manquant={demo || manquants.has(nom)}
+                      demo={demo}
+                      surligne={estSurligne}
+                      modifiable={modifiable}
+                      actions={actions}
+                    />
+                  );
+                })}
+              </ul>
+            </>
           )}
         </>
       )}
