@@ -27,7 +27,7 @@ describe('crc32', () => {
     expect(crc32(enc.encode(t))).toBe(attendu);
   });
 
-  it('agrees with the bitwise form for every length around the 8-byte blocks', () => {
+  it('agrees with the bitwise form for every length and alignment around the 16-byte blocks', () => {
     const b = new Uint8Array(300);
     for (let i = 0; i < b.length; i++) b[i] = (i * 131 + 7) & 0xff;
     for (let n = 0; n < 40; n++) expect(crc32(b.subarray(n, n + 3 * n))).toBe(crcReference(b.subarray(n, n + 3 * n)));
@@ -36,6 +36,15 @@ describe('crc32', () => {
 });
 
 describe('ecrireZip', () => {
+  it('writes the CRC-32 the caller already has instead of computing it again', () => {
+    const octets = enc.encode('contenu');
+    const avec = ecrireZip([{ nom: 'a', octets, crc: crc32(octets) }, { nom: 'b', octets }]);
+    expect(avec).toEqual(ecrireZip([{ nom: 'a', octets }, { nom: 'b', octets }]));
+    expect(lireZip(avec).map((e) => e.nom)).toEqual(['a', 'b']);
+    // A given CRC is taken as it is: a wrong one makes an archive that reading refuses.
+    expect(() => lireZip(ecrireZip([{ nom: 'a', octets, crc: crc32(octets) ^ 1 }]))).toThrow(ERREURS_ZIP.crc);
+  });
+
   it('writes exactly the expected bytes for one entry', () => {
     const attendu = hex(`
       504b0304 1400 0008 0000 0000 2100 ac2a93d8 02000000 02000000 0500 0000 612e747874 6869

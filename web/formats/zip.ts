@@ -5,48 +5,58 @@
 export interface EntreeZip {
   nom: string;
   octets: Uint8Array;
+  /**
+   * CRC-32 of `octets` when the caller already has it (the manifest of a
+   * complete dossier records it): the writer then does not compute it again.
+   */
+  crc?: number;
 }
 
 // ---------------------------------------------------------------------------
-// CRC-32 (reflected polynomial 0xEDB88320), slicing-by-8 for throughput.
+// CRC-32 (reflected polynomial 0xEDB88320), slicing-by-16: sixteen bytes per
+// step, read as four 32-bit words where the bytes are aligned. Table t holds the
+// CRC of a byte followed by t zero bytes; the sixteen tables lie end to end in
+// one array (table t at t * 256).
 
-const TABLES: Uint32Array[] = (() => {
-  const t0 = new Uint32Array(256);
+const TABLE = (() => {
+  const t = new Int32Array(16 * 256);
   for (let n = 0; n < 256; n++) {
     let c = n;
     for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    t0[n] = c >>> 0;
+    t[n] = c;
   }
-  const tables = [t0];
-  for (let t = 1; t < 8; t++) {
-    const prev = tables[t - 1];
-    const cur = new Uint32Array(256);
-    for (let n = 0; n < 256; n++) cur[n] = (prev[n] >>> 8) ^ t0[prev[n] & 0xff];
-    tables.push(cur);
-  }
-  return tables;
+  for (let k = 256; k < 16 * 256; k++) t[k] = (t[k - 256] >>> 8) ^ t[t[k - 256] & 0xff];
+  return t;
 })();
+
+// Words are read in the machine's order; the step below assumes little-endian.
+const PETIT_BOUTISTE = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
 
 /** Standard ZIP CRC-32 of the bytes, as an unsigned 32-bit number. */
 export function crc32(octets: Uint8Array): number {
-  const [t0, t1, t2, t3, t4, t5, t6, t7] = TABLES;
-  let c = 0xffffffff;
+  const t = TABLE;
   const n = octets.length;
+  let c = -1;
   let i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const a = (c ^ (octets[i] | (octets[i + 1] << 8) | (octets[i + 2] << 16) | (octets[i + 3] << 24))) >>> 0;
-    c =
-      t7[a & 0xff] ^
-      t6[(a >>> 8) & 0xff] ^
-      t5[(a >>> 16) & 0xff] ^
-      t4[a >>> 24] ^
-      t3[octets[i + 4]] ^
-      t2[octets[i + 5]] ^
-      t1[octets[i + 6]] ^
-      t0[octets[i + 7]];
+  if (PETIT_BOUTISTE && n >= 32) {
+    while ((octets.byteOffset + i) & 3) c = t[(c ^ octets[i++]) & 0xff] ^ (c >>> 8);
+    const nbMots = ((n - i) >>> 4) << 2;
+    const mots = new Int32Array(octets.buffer, octets.byteOffset + i, nbMots);
+    for (let k = 0; k < nbMots; k += 4) {
+      const a = c ^ mots[k];
+      const b = mots[k + 1];
+      const d = mots[k + 2];
+      const e = mots[k + 3];
+      c =
+        t[3840 | (a & 0xff)] ^ t[3584 | ((a >>> 8) & 0xff)] ^ t[3328 | ((a >>> 16) & 0xff)] ^ t[3072 | (a >>> 24)] ^
+        t[2816 | (b & 0xff)] ^ t[2560 | ((b >>> 8) & 0xff)] ^ t[2304 | ((b >>> 16) & 0xff)] ^ t[2048 | (b >>> 24)] ^
+        t[1792 | (d & 0xff)] ^ t[1536 | ((d >>> 8) & 0xff)] ^ t[1280 | ((d >>> 16) & 0xff)] ^ t[1024 | (d >>> 24)] ^
+        t[768 | (e & 0xff)] ^ t[512 | ((e >>> 8) & 0xff)] ^ t[256 | ((e >>> 16) & 0xff)] ^ t[e >>> 24];
+    }
+    i += nbMots * 4;
   }
-  for (; i < n; i++) c = t0[(c ^ octets[i]) & 0xff] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
+  for (; i < n; i++) c = t[(c ^ octets[i]) & 0xff] ^ (c >>> 8);
+  return (c ^ -1) >>> 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -100,7 +110,7 @@ function champsCommuns(vue: DataView, p: number, crc: number, taille: number, lo
 /** Builds the archive: local headers with their data, the central directory, the end record. */
 export function ecrireZip(entrees: readonly EntreeZip[]): Uint8Array {
   const noms = entrees.map((e) => encodeur.encode(e.nom));
-  const crcs = entrees.map((e) => crc32(e.octets));
+  const crcs = entrees.map((e) => e.crc ?? crc32(e.octets));
   let tailleLocale = 0;
   let tailleAnnuaire = 0;
   entrees.forEach((e, i) => {
