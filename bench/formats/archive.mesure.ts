@@ -3,7 +3,7 @@
 import { it } from 'vitest';
 import { lireDossierComplet, zipDossierComplet } from '../../web/formats/archive';
 import { crc32 } from '../../web/formats/zip';
-import { MIO, chrono as mesurer, copieSimple, documentsBanc } from './donnees-banc';
+import { MIO, chrono as mesurer, copieSimple, documentsBanc, lignesTours, toursArchive } from './donnees-banc';
 
 const NB = 20;
 const TAILLE = 5 * MIO;
@@ -44,4 +44,6 @@ it('archive of 100 MB of documents', () => {
     `  pic du processus (maxRSS) : ${apresLecture.pic.toFixed(0)} Mio`,
   ];
   console.log(lignes.join('\n'));
+  const tours = toursArchive(docs, () => zipDossierComplet(dossier, docs, '0.13.18'), (zip) => lireDossierComplet(zip), 7);
+  console.log([`Tours appariés (Node), 7 tours :`, ...lignesTours(tours)].join('\n'));
 });

@@ -36,3 +36,61 @@ export function chrono<T>(f: () => T): { ms: number; r: T } {
   const r = f();
   return { ms: performance.now() - t, r };
 }
+
+/** min / median / max of a list of figures, with `chiffres` decimals. */
+export function resume(valeurs: readonly number[], chiffres = 2): string {
+  const v = [...valeurs].sort((a, b) => a - b);
+  const f = (x: number) => x.toFixed(chiffres);
+  return `min ${f(v[0])} / médiane ${f(v[Math.floor(v.length / 2)])} / max ${f(v[v.length - 1])}`;
+}
+
+export interface ToursArchive {
+  copieMs: number[];
+  ecritureMs: number[];
+  lectureMs: number[];
+  /** Per round: the copy's time over the writing's (the writing's speed as a share of the copy's). */
+  ecritureSurCopie: number[];
+  /** Per round: the copy's time over the reading's. */
+  lectureSurCopie: number[];
+}
+
+/**
+ * Paired rounds over the same documents: each round times a plain copy of their
+ * bytes, the writing of the complete-dossier archive and its reading, the copy
+ * first in even rounds and last in odd ones, and keeps the two ratios of the round.
+ */
+export function toursArchive<A>(
+  docs: readonly { octets: Uint8Array }[],
+  ecrire: () => A,
+  lire: (a: A) => unknown,
+  tours: number,
+): ToursArchive {
+  const r: ToursArchive = { copieMs: [], ecritureMs: [], lectureMs: [], ecritureSurCopie: [], lectureSurCopie: [] };
+  for (let t = 0; t < tours; t++) {
+    let copie = 0;
+    const copier = () => {
+      copie = chrono(() => copieSimple(docs)).ms;
+    };
+    if (t % 2 === 0) copier();
+    const e = chrono(ecrire);
+    const l = chrono(() => lire(e.r));
+    if (t % 2 === 1) copier();
+    r.copieMs.push(copie);
+    r.ecritureMs.push(e.ms);
+    r.lectureMs.push(l.ms);
+    r.ecritureSurCopie.push(copie / e.ms);
+    r.lectureSurCopie.push(copie / l.ms);
+  }
+  return r;
+}
+
+/** The lines printed for a set of paired rounds. */
+export function lignesTours(r: ToursArchive): string[] {
+  return [
+    `  copie simple (ms)       : ${resume(r.copieMs, 0)}`,
+    `  écriture (ms)           : ${resume(r.ecritureMs, 0)}`,
+    `  lecture (ms)            : ${resume(r.lectureMs, 0)}`,
+    `  écriture / copie (× vitesse de la copie) : ${resume(r.ecritureSurCopie)} (objectif : 0,5 au moins)`,
+    `  lecture / copie (× vitesse de la copie)  : ${resume(r.lectureSurCopie)} (objectif : 1 au moins)`,
+  ];
+}

@@ -7,6 +7,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { rolldown } from 'rolldown';
 import { lancer } from '../../tests/browser/navigateur';
+import { lignesTours, type ToursArchive } from './donnees-banc';
+
+const TOURS = 7;
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
 
@@ -53,11 +56,18 @@ it('archive of 100 MB of documents in a page', async () => {
     const avant = Math.max(...pids.map((p) => statut(p, 'VmRSS')));
     await page.addScriptTag({ content: output[0].code });
     if (erreurs.length) throw new Error(erreurs.join('\n'));
-    const r = await page.evaluate(() => (window as unknown as { Banc: { mesurer(): unknown } }).Banc.mesurer());
+    const r = await page.evaluate(
+      (tours) =>
+        (window as unknown as { Banc: { mesurer(t: number): ToursArchive & { documentsMio: number; documentsLus: number } } }).Banc.mesurer(
+          tours,
+        ),
+      TOURS,
+    );
     const pic = Math.max(...pids.map((p) => statut(p, 'VmHWM')));
     console.log(
       [
-        `Dans la page (Chromium) : ${JSON.stringify(r, null, 1)}`,
+        `Dans la page (Chromium) : archive de ${r.documentsMio} Mio de documents (${r.documentsLus} lus), ${TOURS} tours appariés`,
+        ...lignesTours(r),
         `Mémoire du processus de la page : RSS avant ${avant.toFixed(0)} Mio, pic (VmHWM) ${pic.toFixed(0)} Mio`,
       ].join('\n'),
     );

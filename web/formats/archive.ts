@@ -91,7 +91,8 @@ export function zipDossierComplet(dossier: Dossier, documents: readonly Document
     dossier,
   };
   const entrees: EntreeZip[] = [{ nom: NOM_MANIFESTE, octets: encodeur.encode(JSON.stringify(manifeste)) }];
-  documents.forEach((d, i) => entrees.push({ nom: 'documents/' + fiches[i].nom, octets: d.octets }));
+  // The manifest's fingerprint is the entry's CRC-32: computed once, written twice.
+  documents.forEach((d, i) => entrees.push({ nom: 'documents/' + fiches[i].nom, octets: d.octets, crc: fiches[i].empreinte }));
   return ecrireZip(entrees);
 }
 
