@@ -37,6 +37,15 @@ export function signalerEchec(etape: string, erreur?: unknown): void {
 
 const ECHELLE = 2;
 
+// Marks of the export's steps on the page's performance timeline (read by the benches).
+function marquer(nom: string): void {
+  try {
+    performance.mark(nom);
+  } catch {
+    /* no timeline */
+  }
+}
+
 /**
  * The texts of an element with their places, for the PDF's invisible text
  * layer: the pages are pictures, and this layer lets the PDF be searched,
@@ -181,16 +190,21 @@ export async function exporterElementPdf(element: HTMLElement | null | undefined
   }
   let octets: Uint8Array;
   try {
+    marquer('pdf:debut');
     const largeur = options.width || element.scrollWidth || CADRE_HTML.largeur;
     const textes: TexteReleve[] = [];
     const canvas = await capturer(element, largeur, options.onclone, undefined, textes);
+    marquer('pdf:capture');
     octets = await fabriquerPdf(canvas, textes);
+    marquer('pdf:pages');
     canvas.width = canvas.height = 0;
   } catch (e) {
     signalerEchec('capture du bilan (html2canvas) ou fabrication du PDF', e);
     return { ok: false };
   }
-  return enregistrerPdf(octets, nom);
+  const r = await enregistrerPdf(octets, nom);
+  marquer('pdf:fin');
+  return r;
 }
 
 /** The print view of a cloned page: print-only parts shown, screen-only parts hidden, no animation. */
