@@ -85,6 +85,8 @@ describe('assistant de création', () => {
 
     // Plafonds: both empty or 0 blocks
     await etape(page, 'Étape 5 / 7 — Mes plafonds');
+    // The new step's heading holds the focus, never the page body.
+    await expect.poll(() => page.evaluate(() => document.activeElement?.id)).toBe('onb-titre');
     expect(await continuer(page).isDisabled()).toBe(true);
     const smc = page.getByLabel('SMC — votre plafond (€ / an)');
     await smc.fill('0');

@@ -129,6 +129,8 @@ describe('focus au clavier dans le cadre', () => {
         };
       });
     for (const nom of ['Tableau de bord', 'Saisie']) {
+      // The tab row is one stop of the Tab key: the selected tab's.
+      await page.getByRole('tab', { name: nom }).click();
       await page.getByRole('tab', { name: nom }).focus();
       await page.keyboard.press('Shift+Tab');
       await page.keyboard.press('Tab');
@@ -138,6 +140,63 @@ describe('focus au clavier dans le cadre', () => {
     await page.keyboard.press('Shift+Tab');
     await page.keyboard.press('Tab');
     expect(await anneau()).toEqual({ texte: 'Fichier', trait: 'solid', opaque: true, dansLaRangee: null });
+  });
+});
+
+describe('infobulle ⓘ au clavier', () => {
+  it('s’ouvre au-dessus de l’en-tête du dossier, et en dessous quand la barre du haut la cacherait', async () => {
+    const page = await ouvrirApp(navigateur(), {
+      stockage: semer([dossierEssai('d_1', 'Anne', 'LEMOINE', { profil: { smc: '20000', annee: an } })]),
+      contexte: { viewport: { width: 1280, height: 860 } },
+    });
+    await ouvrir(page, 'Anne LEMOINE');
+    const tip = page.locator('.tip[data-tip]').first();
+    await tip.waitFor();
+    await page.getByRole('tab', { name: 'Tableau de bord' }).focus();
+    for (let i = 0; i < 12 && !(await tip.evaluate((e) => e === document.activeElement)); i++) await page.keyboard.press('Tab');
+    // Room above: it opens above, and the header's texts stay inside their own layer.
+    expect(await tip.evaluate((e) => [e === document.activeElement, e.classList.contains('tip-bas')])).toEqual([true, false]);
+    expect(await page.locator('.cadre-entete').evaluate((e) => getComputedStyle(e).isolation)).toBe('isolate');
+    // Scrolled under the top bar: it opens below its anchor.
+    await page.mouse.wheel(0, 120);
+    await expect.poll(() => tip.evaluate((e) => e.classList.contains('tip-bas'))).toBe(true);
+  });
+});
+
+describe('onglets au clavier', () => {
+  it('une seule étape de Tab ; flèches, Début et Fin changent d’onglet ; l’onglet choisi reste visible', async () => {
+    const page = await ouvrirApp(navigateur(), {
+      stockage: semer([dossierEssai('d_1', 'Anne', 'LEMOINE')]),
+      contexte: { viewport: { width: 1024, height: 640 } },
+    });
+    await ouvrir(page, 'Anne LEMOINE');
+    const actif = () =>
+      page.evaluate(() => {
+        const e = document.activeElement as HTMLElement;
+        const rangee = e.closest('.tabbar')?.getBoundingClientRect();
+        const b = e.getBoundingClientRect();
+        return {
+          focus: e.getAttribute('role') === 'tab' ? e.textContent?.trim() : e.tagName,
+          choisi: document.querySelector('[role="tab"][aria-selected="true"]')?.textContent?.trim(),
+          visible: rangee ? b.left >= rangee.left - 1 && b.right <= rangee.right + 1 : false,
+        };
+      });
+    const tabs = page.getByRole('tab');
+    expect(await tabs.evaluateAll((l) => l.map((t) => (t as HTMLElement).tabIndex).filter((i) => i === 0).length)).toBe(1);
+    await page.getByRole('tab', { name: 'Tableau de bord' }).focus();
+    await page.keyboard.press('ArrowRight');
+    await expect.poll(actif).toMatchObject({ focus: 'Saisie', choisi: 'Saisie' });
+    await page.keyboard.press('End');
+    await expect.poll(actif).toEqual({ focus: 'Partage & droits', choisi: 'Partage & droits', visible: true });
+    await page.keyboard.press('ArrowRight');
+    await expect.poll(actif).toMatchObject({ focus: 'Tableau de bord', choisi: 'Tableau de bord' });
+    await page.keyboard.press('ArrowLeft');
+    await expect.poll(actif).toMatchObject({ focus: 'Partage & droits', choisi: 'Partage & droits' });
+    await page.keyboard.press('Home');
+    await expect.poll(actif).toEqual({ focus: 'Tableau de bord', choisi: 'Tableau de bord', visible: true });
+    // Tab leaves the row at once, into the tab's screen.
+    await page.keyboard.press('Tab');
+    expect((await actif()).focus).not.toBe('Saisie');
   });
 });
 
@@ -155,6 +214,11 @@ describe('sélecteur de langue', () => {
     expect(await violationsGraves(page)).toEqual([]);
     await page.getByRole('button', { name: 'Français' }).click();
     await page.getByRole('tab', { name: 'Tableau de bord' }).waitFor();
+    // Escape folds the picker back, the focus on its resting pin.
+    await page.getByRole('button', { name: 'Français' }).focus();
+    await page.keyboard.press('Escape');
+    await langues.waitFor();
+    await expect.poll(() => page.evaluate(() => document.activeElement?.getAttribute('aria-label'))).toBe('Langues');
     const bas = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--cl-bas'));
     expect(bas).toMatch(/^\d+px$/);
   });

@@ -71,6 +71,12 @@ export function AssistantCreation({ draft, setDraft, onCancel, onDone }: Proprie
   const [confirmAct, setConfirmAct] = useState(false);
   const minuterie = useRef<ReturnType<typeof setTimeout>>(undefined);
   useEffect(() => () => clearTimeout(minuterie.current), []);
+  // Each step's heading takes the keyboard focus when the step shows, so that the
+  // focus never falls back to the page body while the old step's buttons go away.
+  const refTitre = useRef<HTMLHeadingElement>(null);
+  useEffect(() => {
+    refTitre.current?.focus({ preventScroll: false });
+  }, [numero]);
 
   const p = draft;
   const regime = p.regimeSocial as string;
@@ -485,7 +491,7 @@ export function AssistantCreation({ draft, setDraft, onCancel, onDone }: Proprie
           {t('onb.progression', { n, total: etapes.length, titre: t(etape.titre) })}
         </p>
         <section className={'card ' + (anim === 'in' ? 'stepIn' : 'stepOut')} aria-labelledby="onb-titre">
-          <h1 id="onb-titre" className="onb-titre">
+          <h1 id="onb-titre" className="onb-titre" ref={refTitre} tabIndex={-1}>
             {t(etape.titre)}
           </h1>
           {contenu}

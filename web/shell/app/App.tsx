@@ -9,7 +9,7 @@ import * as sauvegarde from '../../backup';
 import * as formats from '../../formats';
 import { useLangue } from '../../i18n';
 import { ControleTailleTexte, HoteConfirmation, VoileEcran } from '../dialogues';
-import { DossierIllisible, LimiteErreur } from '../kit';
+import { DossierIllisible, installerInfobulles, LimiteErreur } from '../kit';
 import { EcranAccueil } from '../../screens/accueil/EcranAccueil';
 import { AssistantCreation } from '../../screens/onboarding/AssistantCreation';
 import { CadreDossier } from '../../screens/cadre/CadreDossier';
@@ -99,6 +99,9 @@ export function Application() {
     const { dossiers, actif } = ref.current;
     return stock.enregistrerTout(dossiers as never, actif, illisiblesRef.current);
   }, []);
+
+  // Tooltips open below their anchor where the top bar would hide them.
+  useEffect(() => installerInfobulles(), []);
 
   // 1. Start: the durable copy first, then the stored dossiers; the home screen with nothing open.
   const demarre = useRef(false);

@@ -128,6 +128,22 @@ export function BasculeLangue() {
     return () => document.removeEventListener('mousedown', surClic);
   }, [deploye, panneau]);
 
+  // Escape closes the panel first (the focus back on the working-language pin),
+  // then collapses the column (the focus on the resting pin).
+  const refTravail = useRef<HTMLButtonElement>(null);
+  const refRepos = useRef<HTMLButtonElement>(null);
+  const echap = (e: React.KeyboardEvent) => {
+    if (e.key !== 'Escape' || (!deploye && !panneau)) return;
+    e.stopPropagation();
+    if (panneau) {
+      setPanneau(false);
+      refTravail.current?.focus();
+    } else {
+      setDeploye(false);
+      requestAnimationFrame(() => refRepos.current?.focus());
+    }
+  };
+
   // 3. Hover: expand after 300 ms, collapse 700 ms after leaving (not while the panel is open).
   const entrer = useCallback(() => {
     clearTimeout(minuterieFermer.current);
@@ -158,11 +174,12 @@ export function BasculeLangue() {
   const nomAvis = avis ? (tableLangues[avis]?.nom ?? avis) : '';
 
   return (
-    <div ref={racine} className="bl-racine" onMouseEnter={entrer} onMouseLeave={sortir}>
+    <div ref={racine} className="bl-racine" onMouseEnter={entrer} onMouseLeave={sortir} onKeyDown={echap}>
       <style>{CSS_BASCULE}</style>
       <div ref={colonne} className={'bl-colonne' + (deploye ? ' deploye' : '')}>
         {!deploye ? (
           <button
+            ref={refRepos}
             type="button"
             className="bl-pin bl-repos"
             title={traduire('bascule.tipLangues', 'Langues')}
@@ -200,6 +217,7 @@ export function BasculeLangue() {
               <IconeBascule taille={18} />
             </button>
             <button
+              ref={refTravail}
               type="button"
               className={'bl-pin' + (enTravail ? ' allume' : '')}
               title={nomFrancais(travail)}

@@ -18,6 +18,7 @@ export {
   type MotsDrapeau,
 } from './constantes';
 export { useEchap } from './useEchap';
+export { installerInfobulles, ouvrirEnDessous } from './infobulles';
 export { TexteGras, partiesGras } from './TexteGras';
 export { PastilleSauvegarde, type EtatSauvegarde } from './PastilleSauvegarde';
 export { BarreHaut, type Barre } from './BarreHaut';

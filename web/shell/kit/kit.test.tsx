@@ -21,6 +21,7 @@ import { BarreHaut } from './BarreHaut';
 import { BoutonDrapeau, FiltreDrapeau, textesBoutonDrapeau } from './drapeaux';
 import { profondeur, ombresBords, cibleOngletVisible, adoucir } from './defileur';
 import { useEchap } from './useEchap';
+import { ouvrirEnDessous } from './infobulles';
 
 afterEach(cleanup);
 
@@ -316,5 +317,18 @@ describe('tab scroller geometry', () => {
     expect(adoucir(0.5)).toBe(0.5);
     expect(adoucir(1)).toBe(1);
     expect(adoucir(0.25)).toBeCloseTo(0.125);
+  });
+});
+
+describe('tooltip placement', () => {
+  it.each([
+    // anchor top, tooltip height, bottom of the top bar → opens below
+    [300, 100, 54, false],
+    [150, 100, 54, true],
+    [161, 100, 54, true],
+    [162, 100, 54, false],
+    [40, 20, 0, false],
+  ])('anchor at %d, tooltip %d px, bar to %d px: below %s', (haut, hauteur, abri, attendu) => {
+    expect(ouvrirEnDessous(haut, hauteur, abri)).toBe(attendu);
   });
 });
