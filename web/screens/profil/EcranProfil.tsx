@@ -28,6 +28,7 @@ import { Activites, Organismes, lireCibleCalendrier } from './ActivitesOrganisme
 import { CourrierCaisse } from './CourrierCaisse';
 import { EstimateurPension, EstimateurPlafond } from './Estimateurs';
 import { Modale } from './Modale';
+import { ChampMontant } from './ChampMontant';
 import {
   CATEGORIES_PERIODE,
   ajouterPeriode,
@@ -45,7 +46,6 @@ import {
   foyerSaisi,
   lignesHistorique,
   messageEstimationReportee,
-  montantQuitte,
   montantRempli,
   nouvelleAnneePlafond,
   ouvrePause,
@@ -339,18 +339,13 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
               }}
             />
           </label>
-          <label className="fld">
-            <span>{t('prof.fldPensionMois')}</span>
-            <input
-              type="text"
-              inputMode="decimal"
-              data-champ="pensionMensuelle"
-              placeholder={t('prof.phPensionMois')}
-              value={String(profil.pensionMensuelle ?? '')}
-              onChange={(e) => champ('pensionMensuelle', e.target.value)}
-              onBlur={(e) => champ('pensionMensuelle', montantQuitte(e.target.value))}
-            />
-          </label>
+          <ChampMontant
+            l={t('prof.fldPensionMois')}
+            champ="pensionMensuelle"
+            ph={t('prof.phPensionMois')}
+            valeur={profil.pensionMensuelle}
+            saisir={(v) => champ('pensionMensuelle', v)}
+          />
         </div>
         <p className="hint">{tr('prof.pensionHint')}</p>
         <EstimateurPension
@@ -383,19 +378,15 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
           </p>
         )}
         <div className="prf-grille">
-          <label className="fld">
-            <span>{tr('prof.fldPlafondSMC')}</span>
-            <input
-              type="text"
-              inputMode="decimal"
-              data-champ="smc"
-              placeholder={t('prof.phPlafondSMC')}
-              disabled={parPeriode}
-              value={String(profil.smc ?? '')}
-              onChange={(e) => setProfil((p) => ({ ...p, smc: e.target.value, smcEstime: false }))}
-              onBlur={(e) => champ('smc', montantQuitte(e.target.value))}
-            />
-          </label>
+          <ChampMontant
+            l={tr('prof.fldPlafondSMC')}
+            champ="smc"
+            ph={t('prof.phPlafondSMC')}
+            disabled={parPeriode}
+            valeur={profil.smc}
+            saisir={(v) => setProfil((p) => ({ ...p, smc: v, smcEstime: false }))}
+            quitter={(v) => champ('smc', v)}
+          />
           <label className="fld">
             <span>{t('prof.fldAnneePlafond')}</span>
             <input
@@ -473,28 +464,18 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
                       <input type="date" value={String(r?.dateEffet ?? '')} onChange={(e) => setProfil((p) => changerEntreeHistorique(p, i, { dateEffet: e.target.value }))} />
                     </label>
                   )}
-                  <label className="fld">
-                    <span>{tr('prof.fldPlafondHist')}</span>
-                    <input
-                      type="text"
-                      inputMode="decimal"
-                      placeholder={t('prof.phPlafondHist')}
-                      value={String(r?.smc ?? '')}
-                      onChange={(e) => setProfil((p) => changerEntreeHistorique(p, i, { smc: e.target.value }))}
-                      onBlur={(e) => setProfil((p) => changerEntreeHistorique(p, i, { smc: montantQuitte(e.target.value) }))}
-                    />
-                  </label>
-                  <label className="fld">
-                    <span>{tr('prof.fldSambHist')}</span>
-                    <input
-                      type="text"
-                      inputMode="decimal"
-                      placeholder={t('prof.phSambHist')}
-                      value={String(r?.smab ?? '')}
-                      onChange={(e) => setProfil((p) => changerEntreeHistorique(p, i, { smab: e.target.value }))}
-                      onBlur={(e) => setProfil((p) => changerEntreeHistorique(p, i, { smab: montantQuitte(e.target.value) }))}
-                    />
-                  </label>
+                  <ChampMontant
+                    l={tr('prof.fldPlafondHist')}
+                    ph={t('prof.phPlafondHist')}
+                    valeur={r?.smc}
+                    saisir={(v) => setProfil((p) => changerEntreeHistorique(p, i, { smc: v }))}
+                  />
+                  <ChampMontant
+                    l={tr('prof.fldSambHist')}
+                    ph={t('prof.phSambHist')}
+                    valeur={r?.smab}
+                    saisir={(v) => setProfil((p) => changerEntreeHistorique(p, i, { smab: v }))}
+                  />
                   <button
                     type="button"
                     className="prf-x"

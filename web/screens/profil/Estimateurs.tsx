@@ -2,11 +2,12 @@
 // before invalidity, the first-year pension from its base. The estimates are the
 // engine's; these panels collect the input and carry the result into the profile.
 import { useState, type ReactNode } from 'react';
-import { tRegime, useLangue } from '../../i18n';
+import { t as tt, tRegime, useLangue } from '../../i18n';
 import { estIeg, estimerPension, estimerSmc, formatEuros } from '../../model';
 import { TexteGras } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
-import { montantQuitte, type ProfilEdite } from './profil';
+import { ChampMontant } from './ChampMontant';
+import type { ProfilEdite } from './profil';
 
 function Panneau({
   discret,
@@ -37,6 +38,56 @@ function Panneau({
   );
 }
 
+/** The explanation, with for the general regime the box on where the real figures are. */
+function Explication({ texte, ieg }: { texte: string; ieg: boolean }) {
+  return (
+    <>
+      <p>
+        <TexteGras s={texte} />
+      </p>
+      {!ieg && (
+        <p className="prf-estim-outil">
+          <TexteGras s={tt('estim.outilNote')} />
+        </p>
+      )}
+    </>
+  );
+}
+
+/** The engine's estimate with its detail and the button that carries it into the profile; else the empty-field hint. */
+function Resultat(p: { montant: number; centimes?: boolean; libelle: string; suffixe: string; detail: string; bouton: string; dataChiffre: string; vide: string; utiliser: () => void }) {
+  if (!(p.montant > 0)) {
+    return (
+      <p className="hint" aria-live="polite">
+        {p.vide}
+      </p>
+    );
+  }
+  return (
+    <div className="prf-estim-resultat" aria-live="polite">
+      <div>{p.libelle}</div>
+      <div>
+        <span className="prf-estim-chiffre" data-chiffre={p.dataChiffre}>
+          {formatEuros(p.montant, p.centimes)}
+        </span>{' '}
+        {p.suffixe}
+      </div>
+      <p className="hint">{p.detail}</p>
+      <button type="button" className="btn sm" onClick={p.utiliser}>
+        {p.bouton}
+      </button>
+    </div>
+  );
+}
+
+function Note({ texte }: { texte: string }) {
+  return (
+    <p className="prf-estim-note">
+      <Icone nom="attention" taille={14} /> <TexteGras s={texte} />
+    </p>
+  );
+}
+
 export function EstimateurPlafond({
   profil,
   onUse,
@@ -64,56 +115,22 @@ export function EstimateurPlafond({
       inerte={inerte}
       titre={inerte ? t('prof.titreDesactive') : undefined}
     >
-      <p>
-        <TexteGras s={tr('estim.seuilExpl')} />
-      </p>
-      {!ieg && (
-        <p className="prf-estim-outil">
-          <TexteGras s={t('estim.outilNote')} />
-        </p>
-      )}
-      <label className="fld">
-        <span>{t('estim.seuilFld')}</span>
-        <input
-          type="text"
-          inputMode="decimal"
-          placeholder={t('estim.seuilPh')}
-          value={salaire}
-          onChange={(e) => setSalaire(e.target.value)}
-          onBlur={() => setSalaire((s) => montantQuitte(s))}
-        />
-      </label>
-      {r.est > 0 ? (
-        <div className="prf-estim-resultat" aria-live="polite">
-          <div>{t('estim.seuilResLabel')}</div>
-          <div>
-            <span className="prf-estim-chiffre" data-chiffre="estimation-plafond">
-              {formatEuros(r.est)}
-            </span>{' '}
-            {t('estim.parAn')}
-          </div>
-          <p className="hint">{tr('estim.seuilBorne', { smic: formatEuros(r.smicAn), pass: formatEuros(r.plafondHaut) })}</p>
-          <button
-            type="button"
-            className="btn sm"
-            onClick={() => {
-              onUse(String(r.est));
-              setOuvert(false);
-            }}
-          >
-            {t('estim.seuilBtn')}
-          </button>
-        </div>
-      ) : (
-        <p className="hint" aria-live="polite">
-          {t('estim.seuilVide')}
-        </p>
-      )}
-      {!ieg && (
-        <p className="prf-estim-note">
-          <Icone nom="attention" taille={14} /> <TexteGras s={t('estim.seuilNote')} />
-        </p>
-      )}
+      <Explication texte={tr('estim.seuilExpl')} ieg={ieg} />
+      <ChampMontant l={t('estim.seuilFld')} ph={t('estim.seuilPh')} valeur={salaire} saisir={setSalaire} />
+      <Resultat
+        montant={r.est}
+        libelle={t('estim.seuilResLabel')}
+        suffixe={t('estim.parAn')}
+        detail={tr('estim.seuilBorne', { smic: formatEuros(r.smicAn), pass: formatEuros(r.plafondHaut) })}
+        bouton={t('estim.seuilBtn')}
+        dataChiffre="estimation-plafond"
+        vide={t('estim.seuilVide')}
+        utiliser={() => {
+          onUse(String(r.est));
+          setOuvert(false);
+        }}
+      />
+      {!ieg && <Note texte={t('estim.seuilNote')} />}
     </Panneau>
   );
 }
@@ -138,58 +155,32 @@ export function EstimateurPension({
   const r = estimerPension(profil as never, base);
   return (
     <Panneau discret={discret} ouvert={ouvert} basculer={() => setOuvert((o) => !o)} entete={discret ? t('estim.toggleDiscret') : t('estim.pensToggle')}>
-      <p>
-        <TexteGras s={tr('estim.pensExpl', { cat: String(profil.cat ?? '') || 'CAT 1' })} />
-      </p>
-      {!ieg && (
-        <p className="prf-estim-outil">
-          <TexteGras s={t('estim.outilNote')} />
-        </p>
-      )}
-      <label className="fld">
-        <span>{tr('estim.pensFld')}</span>
-        <input
-          type="text"
-          inputMode="decimal"
-          placeholder={t('estim.pensPh')}
-          value={base}
-          onChange={(e) => setBase(e.target.value)}
-          onBlur={() => {
-            const v = montantQuitte(base);
-            setBase(v);
-            onBase(v);
-          }}
-        />
-      </label>
-      {r.mens > 0 ? (
-        <div className="prf-estim-resultat" aria-live="polite">
-          <div>{t('estim.pensEstimee')}</div>
-          <div>
-            <span className="prf-estim-chiffre" data-chiffre="estimation-pension">
-              {formatEuros(r.mens, true)}
-            </span>{' '}
-            {t('estim.parMois')}
-          </div>
-          <p className="hint">{tr('estim.pensCalc', { pct: Math.round(r.taux * 100), pass: formatEuros(r.pass) })}</p>
-          <button
-            type="button"
-            className="btn sm"
-            onClick={() => {
-              onUse(r.mens);
-              setOuvert(false);
-            }}
-          >
-            {t('estim.btnUtiliser')}
-          </button>
-        </div>
-      ) : (
-        <p className="hint" aria-live="polite">
-          {tr('estim.pensVide')}
-        </p>
-      )}
-      <p className="prf-estim-note">
-        <Icone nom="attention" taille={14} /> <TexteGras s={tr('estim.pensNote')} />
-      </p>
+      <Explication texte={tr('estim.pensExpl', { cat: String(profil.cat ?? '') || 'CAT 1' })} ieg={ieg} />
+      <ChampMontant
+        l={tr('estim.pensFld')}
+        ph={t('estim.pensPh')}
+        valeur={base}
+        saisir={setBase}
+        quitter={(v) => {
+          setBase(v);
+          onBase(v);
+        }}
+      />
+      <Resultat
+        montant={r.mens}
+        centimes
+        libelle={t('estim.pensEstimee')}
+        suffixe={t('estim.parMois')}
+        detail={tr('estim.pensCalc', { pct: Math.round(r.taux * 100), pass: formatEuros(r.pass) })}
+        bouton={t('estim.btnUtiliser')}
+        dataChiffre="estimation-pension"
+        vide={tr('estim.pensVide')}
+        utiliser={() => {
+          onUse(r.mens);
+          setOuvert(false);
+        }}
+      />
+      <Note texte={tr('estim.pensNote')} />
     </Panneau>
   );
 }

@@ -35,7 +35,7 @@ export function Modale({
   }, []);
   return (
     <div
-      className="overlay"
+      className="overlay prf-voile"
       onMouseDown={(e) => {
         depart.current = e.target === e.currentTarget;
       }}
