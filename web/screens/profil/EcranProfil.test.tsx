@@ -1,0 +1,110 @@
+// The profile screen drawn in jsdom: what a received share sees of the lower
+// half, the single ceiling field when the ceiling follows the periods, the pause
+// dialog, the warning before editing the history, every edit through the updater.
+import { afterEach, describe, expect, it } from 'vitest';
+import { cleanup, fireEvent, render, screen } from '@testing-library/react';
+import EcranProfil from './EcranProfil';
+import type { ContexteOnglet } from '../cadre/contexte';
+
+afterEach(cleanup);
+
+/* eslint-disable @typescript-eslint/no-explicit-any */
+function monter(profil: Record<string, any>, extra: Partial<ContexteOnglet> = {}) {
+  const etat = { profil: { regimeSocial: 'regime-general', ...profil }, reglages: {} as Record<string, any>, majs: 0 };
+  const ctx = {
+    get profil() {
+      return etat.profil;
+    },
+    dossier: { id: 'd1' },
+    setProfil: (f: (p: any) => any) => {
+      etat.profil = f(etat.profil);
+      etat.majs += 1;
+      vue.rerender(<EcranProfil ctx={ctx} />);
+    },
+    setReglages: (f: (r: any) => any) => {
+      etat.reglages = f(etat.reglages);
+    },
+    partageRecu: false,
+    role: '',
+    perimetre: null,
+    ...extra,
+  } as unknown as ContexteOnglet;
+  const vue = render(<EcranProfil ctx={ctx} />);
+  return etat;
+}
+
+const ouvrir = (titre: string | RegExp) => fireEvent.click(screen.getByRole('button', { name: titre }));
+
+describe('EcranProfil', () => {
+  it.each([
+    ['medecin_travail', { statut: true }, true],
+    ['medecin_travail', { statut: false }, false],
+    ['rh_paie', { financier: true }, false],
+  ])('partage reçu, rôle %s, périmètre %j : activités et organismes montrés = %s', (role, perimetre, montres) => {
+    monter({ activites: [{ alias: 'Bijoux' }], organismes: [{ type: 'CPAM' }] }, { partageRecu: true, role, perimetre } as never);
+    expect(screen.queryAllByText('Cette section n’est pas partagée avec votre rôle.')).toHaveLength(montres ? 0 : 2);
+    expect(screen.queryByRole('button', { name: /Activités/ }) !== null).toBe(montres);
+    expect(screen.queryByRole('button', { name: /Organismes qui me suivent/ }) !== null).toBe(montres);
+  });
+
+  it('plafond défini par période : la case unique est désactivée et l’estimateur inerte', () => {
+    monter({
+      smc: '20000',
+      situationPeriodes: [
+        { id: 'a', debut: '2020-01', fin: '2023-12', cat: 'CAT 1', smc: '18000' },
+        { id: 'b', debut: '2024-01', fin: null, cat: 'CAT 2', smc: '21000' },
+      ],
+    });
+    ouvrir(/Plafond de cumul \(SMC\)/);
+    expect((document.querySelector('[data-champ="smc"]') as HTMLInputElement).disabled).toBe(true);
+    expect(screen.getByText(/la case unique ci-dessous n’est pas utilisée/)).toBeTruthy();
+    const estim = screen.getByRole('button', { name: /Plutôt l’estimer/ }) as HTMLButtonElement;
+    expect(estim.disabled).toBe(true);
+  });
+
+  it('une fin mise sur la dernière période ouvre le dialogue de pause ; sur une plus ancienne, non', () => {
+    const etat = monter({
+      situationPeriodes: [
+        { id: 'a', debut: '2020-01', fin: null, cat: 'CAT 1' },
+        { id: 'b', debut: '2024-01', fin: null, cat: 'CAT 2' },
+      ],
+    });
+    ouvrir(/Catégorie et périodes/);
+    const finDe = (i: number) => document.querySelector(`[data-periode="${i}"]`)!.querySelectorAll('select.mois-annee-mois')[1] as HTMLSelectElement;
+    fireEvent.change(finDe(0), { target: { value: '12' } });
+    expect(screen.queryByRole('dialog')).toBeNull();
+    fireEvent.change(finDe(1), { target: { value: '3' } });
+    const pause = screen.getByRole('dialog', { name: /Fin de la période d’invalidité/ });
+    fireEvent.click(screen.getByRole('button', { name: 'Arrêter les rappels CPAM' }));
+    expect(etat.reglages.modeRappelPause).toBe('stop');
+    expect(pause.isConnected).toBe(false);
+    expect(etat.profil.situationPeriodes.map((p: any) => p.fin?.slice(5))).toEqual(['12', '03']);
+  });
+
+  it('modifier l’historique passe par l’avertissement ; « Ajouter une année » prend la plus récente libre', () => {
+    const etat = monter({ smc: '22 200', annee: new Date().getFullYear(), plafonds: [{ annee: new Date().getFullYear() - 1, smc: '21 000' }] });
+    ouvrir(/Plafond de cumul \(SMC\)/);
+    ouvrir('Modifier');
+    screen.getByRole('dialog', { name: 'Modifier l’historique des plafonds' });
+    ouvrir('Modifier quand même');
+    ouvrir('+ Ajouter une année');
+    expect(etat.profil.plafonds.map((r: any) => r.annee)).toEqual([new Date().getFullYear() - 1, new Date().getFullYear()]);
+    expect(screen.getByRole('button', { name: 'Terminer' })).toBeTruthy();
+  });
+
+  it('foyer « 0 » → 1, « 1,25 » → 1,25 ; chaque frappe passe par la mise à jour du dossier', () => {
+    const etat = monter({ tailleFoyer: 2 });
+    ouvrir(/Foyer/);
+    const champ = document.querySelector('[data-champ="tailleFoyer"]') as HTMLInputElement;
+    fireEvent.change(champ, { target: { value: '0' } });
+    expect(etat.profil.tailleFoyer).toBe(1);
+    fireEvent.change(champ, { target: { value: '1,25' } });
+    fireEvent.blur(champ);
+    expect(etat.profil.tailleFoyer).toBe(1.25);
+    expect(champ.value).toBe('1,25');
+    fireEvent.change(champ, { target: { value: '' } });
+    fireEvent.blur(champ);
+    expect([etat.profil.tailleFoyer, champ.value]).toEqual([1, '1']);
+    expect(etat.majs).toBeGreaterThanOrEqual(3);
+  });
+});
