@@ -1,6 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import {
   champsIdentite,
+  contenuDuPartage,
+  groupeChampProfil,
+  ORDRE_GROUPES,
   filtrerPourRole,
   natureAccordee,
   naturesChampsProfil,
@@ -214,5 +217,39 @@ describe('natures and tabs', () => {
     ['', null, ONGLETS],
   ])('role %j with %j sees %j', (role, p, attendu) => {
     expect(ONGLETS.filter((o) => ongletVisible(o, role, p as Perimetre))).toEqual(attendu);
+  });
+});
+
+describe('what a share carries, named from the filter', () => {
+  const groupes = (role: string, perimetre: { statut?: boolean; financier?: boolean }) =>
+    contenuDuPartage(role, perimetre as never).map((x) => x.groupe);
+
+  it('every field that can travel has a group to be named by', () => {
+    expect(Object.keys(groupeChampProfil).sort()).toEqual(Object.keys(naturesChampsProfil).sort());
+    for (const g of Object.values(groupeChampProfil)) expect(ORDRE_GROUPES).toContain(g);
+  });
+
+  it.each([
+    ['aidant', { statut: true }, ['regime', 'categorie', 'origine', 'dateReco', 'nss', 'periodes', 'asi', 'sources', 'activites', 'organismes', 'suivi']],
+    ['aidant', { financier: true }, ['journal', 'tropPercus', 'budget', 'epargne']],
+    [
+      'aidant',
+      { statut: true, financier: true },
+      ['regime', 'categorie', 'origine', 'dateReco', 'nss', 'periodesPlafond', 'asi', 'sources', 'activites', 'organismes', 'suivi', 'journal', 'plafond', 'pension', 'tropPercus', 'budget', 'epargne'],
+    ],
+    ['rh_paie', { statut: true, financier: true }, ['journalSansSensibles', 'tropPercus', 'budget', 'epargne']],
+    ['medecin_travail', { statut: true, financier: true }, ['regime', 'categorie', 'origine', 'dateReco', 'nss', 'periodes', 'asi', 'sources', 'activites', 'organismes', 'suivi']],
+    ['manager', { statut: true, financier: true }, []],
+    ['inconnu', { statut: true, financier: true }, []],
+    ['aidant', {}, []],
+  ])('%s with %j carries %j', (role, perimetre, attendus) => {
+    expect(groupes(role, perimetre)).toEqual(attendus);
+  });
+
+  it('received letters and documents are never named: they never travel', () => {
+    for (const role of ['aidant', 'assistant_social', 'medecin_travail', 'rh_paie', 'lecteur_referent']) {
+      const g = groupes(role, { statut: true, financier: true });
+      expect(g).not.toContain('courriers');
+    }
   });
 });

@@ -225,3 +225,135 @@ export function filtrerPourRole<D extends Dossier | Objet>(dossier: D, role: unk
   if (!financier && 'epargne' in d && d.epargne !== undefined) out.epargne = { montant: 0, mouvements: [] };
   return out as D;
 }
+
+// --- What a share carries, in words --------------------------------------------
+//
+// The sharing screen names, for each nature, every kind of data its file would
+// carry. The list is read from the filter itself: a dossier in which every field
+// that can travel holds something is filtered for the role and perimeter, and
+// what comes out is named by group. A field added to the tables above without a
+// group has no name to show, which a test catches.
+
+export type GroupePartage =
+  | 'regime'
+  | 'categorie'
+  | 'origine'
+  | 'dateReco'
+  | 'nss'
+  | 'periodes'
+  | 'periodesPlafond'
+  | 'asi'
+  | 'sources'
+  | 'activites'
+  | 'organismes'
+  | 'suivi'
+  | 'courriers'
+  | 'journal'
+  | 'journalSansSensibles'
+  | 'plafond'
+  | 'pension'
+  | 'tropPercus'
+  | 'budget'
+  | 'epargne';
+
+/** The order in which the groups are named. */
+export const ORDRE_GROUPES: readonly GroupePartage[] = [
+  'regime',
+  'categorie',
+  'origine',
+  'dateReco',
+  'nss',
+  'periodes',
+  'periodesPlafond',
+  'asi',
+  'sources',
+  'activites',
+  'organismes',
+  'suivi',
+  'courriers',
+  'journal',
+  'journalSansSensibles',
+  'plafond',
+  'pension',
+  'tropPercus',
+  'budget',
+  'epargne',
+];
+
+/** The group of each profile field that can travel. */
+export const groupeChampProfil: Readonly<Record<string, GroupePartage>> = {
+  cat: 'categorie',
+  pensionOrigine: 'origine',
+  regimeSocial: 'regime',
+  caisse: 'regime',
+  asi: 'asi',
+  asiPeriodes: 'asi',
+  situationPeriodes: 'periodes',
+  nss: 'nss',
+  dateReco: 'dateReco',
+  srcSalaire: 'sources',
+  srcInterim: 'sources',
+  srcIndep: 'sources',
+  srcChomage: 'sources',
+  srcAAH: 'sources',
+  srcPrevoyance: 'sources',
+  prevoyanceType: 'sources',
+  activites: 'activites',
+  courriersRecus: 'courriers',
+  suiviSocial: 'suivi',
+  organismes: 'organismes',
+  smc: 'plafond',
+  smab: 'plafond',
+  plafonds: 'plafond',
+  pensionMensuelle: 'pension',
+  tropPercus: 'tropPercus',
+  charges: 'budget',
+};
+
+/** A dossier in which every field that can travel holds something (two entries: a salary and a pension). */
+function dossierPlein(): Objet {
+  const profil: Objet = { civilite: 'Madame', nom: 'N', prenom: 'P', refDossier: 'R' };
+  for (const k of Object.keys(naturesChampsProfil)) {
+    const vide = valeurVideProfil(k);
+    profil[k] =
+      vide === false ? true : Array.isArray(vide) ? [{ id: 'x', debut: '2024-01', smc: '1', smab: '1' }] : estObjet(vide) ? { loyer: '1' } : 'x';
+  }
+  profil.regimeSocial = 'regime-general';
+  return {
+    id: 'd_plein',
+    profil,
+    journal: [
+      { id: 'e1', sourceKey: 'salaire', montantBrut: 1, mois: 0, annee: 2025 },
+      { id: 'e2', sourceKey: 'pension', montantBrut: 1, mois: 0, annee: 2025 },
+    ],
+    depenses: { modele: [{ id: 'l', libelle: 'L', montantDefaut: 1 }], snapshots: {} },
+    epargne: { montant: 1, mouvements: [{ id: 'm', date: '2025-01-01', montant: 1 }] },
+    coffre: [{ id: 'doc' }],
+  };
+}
+
+/** The groups of data a file shared with `role` under `perimetre` carries, each with its nature, in display order. */
+export function contenuDuPartage(role: unknown, perimetre: Perimetre | null | undefined): { groupe: GroupePartage; nature: Nature }[] {
+  const plein = dossierPlein();
+  const copie = filtrerPourRole(plein, role, perimetre) as Objet;
+  const trouves = new Map<GroupePartage, Nature>();
+  const profil = estObjet(copie.profil) ? copie.profil : {};
+  for (const k of Object.keys(naturesChampsProfil)) {
+    if (JSON.stringify(profil[k]) === JSON.stringify(valeurVideProfil(k))) continue;
+    let g = groupeChampProfil[k];
+    if (k === 'situationPeriodes') {
+      const p = (profil[k] as Objet[])[0];
+      if (estObjet(p) && p.smc === '1') g = 'periodesPlafond';
+    }
+    trouves.set(g, naturesChampsProfil[k]);
+  }
+  const journal = Array.isArray(copie.journal) ? copie.journal : [];
+  if (journal.length === (plein.journal as unknown[]).length) trouves.set('journal', 'financier');
+  else if (journal.length > 0) trouves.set('journalSansSensibles', 'financier');
+  const depenses = estObjet(copie.depenses) ? copie.depenses : {};
+  if (Array.isArray(depenses.modele) && depenses.modele.length > 0) trouves.set('budget', 'financier');
+  if (estObjet(copie.epargne) && Array.isArray(copie.epargne.mouvements) && copie.epargne.mouvements.length > 0) {
+    trouves.set('epargne', 'financier');
+  }
+  return ORDRE_GROUPES.filter((g) => trouves.has(g)).map((groupe) => ({ groupe, nature: trouves.get(groupe)! }));
+}

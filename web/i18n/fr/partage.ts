@@ -14,11 +14,38 @@ export default {
     natFinancier: 'Vos revenus',
     natMedical: 'Données médicales',
     natClair_statut: "Votre situation d'invalidité",
-    natDetail_statut: 'catégorie, caisse, date de reconnaissance, plafond de cumul, périodes, organismes et suivi social',
+    natDetail_statut:
+      "régime et caisse qui verse la pension, catégorie d'invalidité, origine de la pension (salarié ou indépendant), date de reconnaissance, numéro de sécurité sociale, périodes de situation, allocation supplémentaire d'invalidité (ASI) et ses périodes, types de revenus perçus (salaire, intérim, activité indépendante, chômage, AAH, prévoyance), activités indépendantes, organismes suivis et leurs coordonnées et notes du suivi social",
     natClair_financier: 'Vos revenus',
-    natDetail_financier: 'journal des paiements, trop-perçus, budget, épargne et documents justificatifs',
+    natDetail_financier:
+      'journal des paiements, plafond de cumul et salaire annuel moyen avec leur historique, montant mensuel de la pension, trop-perçus, budget (dépenses mensuelles) et épargne',
+    groupe_regime: 'régime et caisse qui verse la pension',
+    groupe_categorie: "catégorie d'invalidité",
+    groupe_origine: 'origine de la pension (salarié ou indépendant)',
+    groupe_dateReco: 'date de reconnaissance',
+    groupe_nss: 'numéro de sécurité sociale',
+    groupe_periodes: 'périodes de situation (dates et catégories)',
+    groupe_periodesPlafond: 'périodes de situation avec leur plafond',
+    groupe_asi: "allocation supplémentaire d'invalidité (ASI) et ses périodes",
+    groupe_sources: 'types de revenus perçus (salaire, intérim, activité indépendante, chômage, AAH, prévoyance)',
+    groupe_activites: 'activités indépendantes',
+    groupe_organismes: 'organismes suivis et leurs coordonnées',
+    groupe_suivi: 'notes du suivi social',
+    groupe_courriers: 'courriers reçus',
+    groupe_journal: 'journal des paiements',
+    groupe_journalSansSensibles:
+      'journal des paiements, sans la pension, les allocations (AAH, ASI), les rentes ni les indemnités de prévoyance',
+    groupe_plafond: 'plafond de cumul et salaire annuel moyen, avec leur historique',
+    groupe_pension: 'montant mensuel de la pension',
+    groupe_tropPercus: 'trop-perçus',
+    groupe_budget: 'budget (dépenses mensuelles)',
+    groupe_epargne: 'épargne',
+    rienCocheTitre: 'Aucune case cochée',
+    rienCocheMsg:
+      "Vous n'avez rien coché : le fichier ne contiendra que votre identité (civilité, nom, prénom et référence du dossier), rien sur votre situation ni sur vos revenus.\n\nCréer ce fichier quand même ?",
+    rienCocheOk: 'Créer le fichier quand même',
     aucuneNatureProposee:
-      'Ce destinataire ne reçoit que votre identité : civilité, nom, prénom, et de quoi vous joindre. Rien sur votre situation, rien sur vos revenus. Il n\'y a donc rien à cocher.',
+      'Ce destinataire ne reçoit que votre identité : civilité, nom, prénom et référence du dossier. Rien sur votre situation, rien sur vos revenus. Il n\'y a donc rien à cocher.',
     medicalNonApplicable:
       '{nat} : non applicable pour l\'instant — aucune donnée médicale n\'est stockée dans ce dossier aujourd\'hui.',
     titreLegal:

@@ -2,7 +2,8 @@
 // receive, and the shared file built from the filtered copy of the dossier.
 import { useState } from 'react';
 import { useLangue } from '../../i18n';
-import { naturesDuRole, type Nature } from '../../model';
+import { contenuDuPartage, naturesDuRole, type Nature } from '../../model';
+import { demanderConfirmation } from '../../shell/dialogues';
 import { exporterPartage } from '../../formats';
 import type { ContexteOnglet } from '../cadre/contexte';
 import { ROLES, droitsDuRole, estRole } from './droits';
@@ -17,8 +18,17 @@ function dansLaPhrase(nom: string): string {
   return nom.charAt(0).toLocaleLowerCase() + nom.slice(1);
 }
 
+/** "a, b et c" in the interface's language. */
+function enListe(mots: string[], langue: string): string {
+  try {
+    return new Intl.ListFormat(langue, { type: 'conjunction' }).format(mots);
+  } catch {
+    return mots.join(', ');
+  }
+}
+
 export default function EcranPartage({ ctx, ecrire = exporterPartage }: { ctx: ContexteOnglet; ecrire?: Ecrire }) {
-  const { t } = useLangue();
+  const { t, langue } = useLangue();
   const roles = ROLES.filter((r) => r.cle !== 'personne');
   const [role, setRole] = useState<string>('aidant');
   const [coches, setCoches] = useState<Coches>({});
@@ -29,7 +39,25 @@ export default function EcranPartage({ ctx, ecrire = exporterPartage }: { ctx: C
   const droits = droitsDuRole(role);
   const nomRole = estRole(role) ? dansLaPhrase(t(`roles.${role}`)) : t('partage.ceRole');
 
+  // What a nature's file carries, named from the filter itself, with the other boxes as they are ticked.
+  const detail = (n: Nature) =>
+    enListe(
+      contenuDuPartage(role, { ...coches, [n]: true })
+        .filter((x) => x.nature === n)
+        .map((x) => t(`partage.groupe_${x.groupe}`)),
+      langue,
+    );
+
   const generer = async () => {
+    // A role that may receive something, with nothing ticked: the file would hold the identity alone.
+    if (natures.length > 0 && !natures.some((n) => coches[n] === true)) {
+      const oui = await demanderConfirmation(t('partage.rienCocheMsg'), {
+        titre: t('partage.rienCocheTitre'),
+        ok: t('partage.rienCocheOk'),
+        annuler: t('commun.annuler'),
+      });
+      if (!oui) return;
+    }
     setTravail(true);
     setMessage(null);
     const cle = await genererPartage(ctx.dossier, role, coches, titre, ecrire);
@@ -83,7 +111,7 @@ export default function EcranPartage({ ctx, ecrire = exporterPartage }: { ctx: C
                 />
                 <span>
                   <strong>{t(`partage.natClair_${n}`)}</strong>
-                  <span className="hint">{t(`partage.natDetail_${n}`)}</span>
+                  <span className="hint">{detail(n)}</span>
                 </span>
               </label>
             ))}
