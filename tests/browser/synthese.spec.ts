@@ -122,6 +122,16 @@ describe('synthèse : 12 mois glissants', () => {
 
     await page.getByRole('button', { name: '↺ Recentrer (12 mois)' }).click();
     expect(await graphe.getAttribute('aria-valuetext')).toBe('Jui 25 → Jui 26');
+
+    // The timeline's magnifier drives the chart: arrows move it, Shift + arrows stretch it.
+    const loupe = page.getByRole('slider', { name: /Loupe de la frise/ });
+    await loupe.focus();
+    await page.keyboard.press('ArrowRight');
+    expect(await graphe.getAttribute('aria-valuetext')).toBe('Aoû 25 → Aoû 26');
+    await page.keyboard.press('Shift+ArrowRight');
+    await page.keyboard.press('Shift+ArrowRight');
+    expect(await graphe.getAttribute('aria-valuetext')).toBe('Aoû 25 → Oct 26');
+    expect(await page.locator('.glis-mois').count()).toBeGreaterThan(0);
   });
 
   it('une simulation fait monter la courbe à venir et affiche le tampon ; elle survit à un changement d’onglet', async () => {

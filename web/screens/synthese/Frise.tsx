@@ -17,6 +17,7 @@ import {
   moisSousX,
   periodesFrise,
   plageFrise,
+  xFrise,
   priseLoupe,
   recentrerLoupe,
   ajusterLoupe,
@@ -56,7 +57,7 @@ export function FrisePeriodes({ profil, curseur, vue, setVue, anneeFocus }: Prop
   // While a drag is under way the range stays as it was when it began.
   const plage = glisse ? glisse.plage : plageFrise(bornes, loupe);
   const blocs = blocsFrise(periodes, bornes, plage);
-  const x = (m: number) => FRISE.x0 + ((m - plage.a) / Math.max(1, plage.b - plage.a + 1)) * (FRISE.x1 - FRISE.x0);
+  const x = (m: number) => xFrise(m, plage);
   const dans = (m: number) => m >= plage.a && m <= plage.b + 1;
   const categories = [...new Set(periodes.map((p) => p.cat))];
   const mobile = !!setVue;
@@ -154,18 +155,7 @@ export function FrisePeriodes({ profil, curseur, vue, setVue, anneeFocus }: Prop
           })}
         </defs>
         <rect x={FRISE.x0} y={FRISE.y} width={FRISE.x1 - FRISE.x0} height={FRISE.h} rx={7} fill="rgba(34,52,84,.06)" />
-        {focus && dans(focus.a) && (
-          <rect
-            data-frise="annee"
-            x={x(Math.max(focus.a, plage.a))}
-            y={FRISE.y - 4}
-            width={Math.max(0, x(Math.min(focus.b, plage.b) + 1) - x(Math.max(focus.a, plage.a)))}
-            height={FRISE.h + 8}
-            rx={5}
-            fill="rgba(46,95,196,.10)"
-            stroke="rgba(46,95,196,.42)"
-          />
-        )}
+        {focus && <Bande de={focus.a} a={focus.b} plage={plage} fond="rgba(46,95,196,.10)" trait="rgba(46,95,196,.42)" nom="annee" />}
         {blocs.map((b, k) => (
           <g key={k} data-frise="bloc" data-cat={b.cat}>
             <rect
@@ -183,18 +173,7 @@ export function FrisePeriodes({ profil, curseur, vue, setVue, anneeFocus }: Prop
             )}
           </g>
         ))}
-        {curseur && (
-          <rect
-            data-frise="fenetre"
-            x={x(Math.max(curseur.d, plage.a))}
-            y={FRISE.y - 4}
-            width={Math.max(0, x(Math.min(curseur.f, plage.b) + 1) - x(Math.max(curseur.d, plage.a)))}
-            height={FRISE.h + 8}
-            rx={5}
-            fill="rgba(200,75,75,.14)"
-            stroke="rgba(200,75,75,.5)"
-          />
-        )}
+        {curseur && <Bande de={curseur.d} a={curseur.f} plage={plage} fond="rgba(200,75,75,.14)" trait="rgba(200,75,75,.5)" nom="fenetre" />}
         {marquesFrise(plage).map((m) => (
           <g key={m.m}>
             <line x1={m.x} x2={m.x} y1={FRISE.y + FRISE.h} y2={FRISE.y + FRISE.h + (m.genre === 'annee' ? 6 : 3)} stroke="#64748b" />
@@ -245,6 +224,14 @@ export function FrisePeriodes({ profil, curseur, vue, setVue, anneeFocus }: Prop
       </div>
     </section>
   );
+}
+
+/** A highlighted span of months (the year in focus, the rolling window), cut to the months shown. */
+function Bande({ de, a, plage, fond, trait, nom }: { de: number; a: number; plage: Intervalle; fond: string; trait: string; nom: string }) {
+  if (a < plage.a || de > plage.b) return null;
+  const x0 = xFrise(Math.max(de, plage.a), plage);
+  const x1 = xFrise(Math.min(a, plage.b) + 1, plage);
+  return <rect data-frise={nom} x={x0} y={FRISE.y - 4} width={Math.max(0, x1 - x0)} height={FRISE.h + 8} rx={5} fill={fond} stroke={trait} />;
 }
 
 export interface ProprietesTableauPeriodes {
