@@ -2,6 +2,7 @@
 // document: one generic sheet, stamped, with its figures crossed out; it can be
 // printed or saved as PDF on its own.
 import { useEffect, useRef } from 'react';
+import { createPortal } from 'react-dom';
 import { traduire, useLangue } from '../../i18n';
 import { libelleEmetteur, libelleType, lignesApercu } from '../../documents';
 import { useEchap } from '../../shell/kit';
@@ -22,7 +23,8 @@ export default function ApercuDemo({ doc, onClose }: { doc: Record<string, any>;
   const titre = doc.type ? libelleType(doc.type) : traduire('doc.apdTitreDefaut', 'Document');
   const sous = doc.source ? libelleEmetteur(doc.source) : traduire('doc.apdSourceDefaut', 'Organisme');
   const nom = doc.nomFichier ?? doc.nom;
-  return (
+  // Drawn straight under the body, so that printing can keep the sheet alone at the page's top left.
+  return createPortal(
     <div className="overlay doc-apercu-fond" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
       <div ref={ref} className="doc-apercu" role="dialog" aria-modal="true" aria-labelledby="apercu-demo-titre">
         <div className="doc-apercu-boutons">
@@ -61,6 +63,7 @@ export default function ApercuDemo({ doc, onClose }: { doc: Record<string, any>;
           </p>
         </div>
       </div>
-    </div>
+    </div>,
+    document.body,
   );
 }
