@@ -10,7 +10,7 @@ afterEach(cleanup);
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 function monter(profil: Record<string, any>, extra: Partial<ContexteOnglet> = {}) {
-  const etat = { profil: { regimeSocial: 'regime-general', ...profil }, reglages: {} as Record<string, any>, majs: 0 };
+  const etat = { profil: { regimeSocial: 'regime-general', ...profil } as Record<string, any>, reglages: {} as Record<string, any>, majs: 0 };
   const ctx = {
     get profil() {
       return etat.profil;
