@@ -2,7 +2,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "storage/interne.hpp"
@@ -296,11 +298,22 @@ std::string texte_trop_gros(const fs::path& p, std::uint64_t taille, std::uint64
            " octets) : " + std::to_string(limite / (1024 * 1024)) + " Mo au plus.";
 }
 
-Resultat<int> ouvrir_fichier_ordinaire(const fs::path& p, std::uint64_t limite, std::uint64_t& taille) {
+Resultat<int> ouvrir_fichier_ordinaire(const fs::path& p, std::uint64_t limite, std::uint64_t& taille,
+                                       Ouverture comment) {
     if (contient_nul(p.native())) return erreur(kTexteCheminNul);
+    const std::string nom = "\xC2\xAB " + texte_chemin(p.filename()) + " \xC2\xBB";
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-    int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (comment.sans_lien ? O_NOFOLLOW : 0));
+    if (fd < 0 && errno == ELOOP && comment.sans_lien)
+        return erreur(nom + " est un lien : seuls les fichiers du dossier eux-m\xC3\xAAmes sont lus.");
     if (fd < 0) return erreur_os(errno);
+    if (comment.document) {
+        struct statfs sf;
+        if (::fstatfs(fd, &sf) == 0 && (sf.f_type == PROC_SUPER_MAGIC || sf.f_type == SYSFS_MAGIC)) {
+            ::close(fd);
+            return erreur(nom + " est un fichier du syst\xC3\xA8me, pas un document : il n'est ni lu ni copi\xC3\xA9.");
+        }
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         int e = errno;
@@ -321,9 +334,9 @@ Resultat<int> ouvrir_fichier_ordinaire(const fs::path& p, std::uint64_t limite, 
     return fd;
 }
 
-Resultat<Octets> lire_tout(const fs::path& p, std::uint64_t limite) {
+Resultat<Octets> lire_tout(const fs::path& p, std::uint64_t limite, Ouverture comment) {
     std::uint64_t annonce = 0;
-    auto ouvert = ouvrir_fichier_ordinaire(p, limite, annonce);
+    auto ouvert = ouvrir_fichier_ordinaire(p, limite, annonce, comment);
     if (!ouvert) return erreur(ouvert.erreur());
     const int fd = *ouvert;
     Octets o;

@@ -33,7 +33,8 @@ Resultat<void> preparer_coffre(ServicesBureau& s, const fs::path& dossier, const
 // copy leaves nothing. A FIFO, a device or a folder is refused before anything is created.
 Resultat<void> copier_vers_nouveau(const fs::path& source, const fs::path& cible) {
     std::uint64_t taille = 0;
-    auto ouvert = ouvrir_fichier_ordinaire(source, kTailleMaxDocument, taille);
+    // The source is the user's choice: a link to a document elsewhere is followed.
+    auto ouvert = ouvrir_fichier_ordinaire(source, kTailleMaxDocument, taille, {.document = true});
     if (!ouvert) return erreur(ouvert.erreur());
     const int in = *ouvert;
     int out = pannes::ouvrir_ecriture(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kModeDocument);
@@ -107,7 +108,8 @@ Resultat<Octets> lire_document_coffre(ServicesBureau& s, const std::string& sous
                                       const TexteOpt& racine) {
     auto d = dossier_documents(s, sous_dossier, racine);
     if (!d) return erreur(d.erreur());
-    return lire_tout(*d / clean_file_name(nom), kTailleMaxDocument);
+    // The vault holds the documents themselves: a link planted there is not followed out of it.
+    return lire_tout(*d / clean_file_name(nom), kTailleMaxDocument, {.document = true, .sans_lien = true});
 }
 
 Resultat<std::string> ecrire_document_coffre(ServicesBureau& s, const std::string& sous_dossier,

@@ -100,10 +100,17 @@ std::string texte_trop_gros(const fs::path& p, std::uint64_t taille, std::uint64
 // Opens a regular file for reading without ever blocking on a FIFO or a device (links
 // followed, the opened object checked with fstat); `taille` receives its size. Anything
 // but a regular file, or a file above `limite` bytes, answers a French text.
-Resultat<int> ouvrir_fichier_ordinaire(const fs::path& p, std::uint64_t limite, std::uint64_t& taille);
+// How a document is opened: `document` also refuses the system's pseudo-files (/proc,
+// /sys), which are no documents; `sans_lien` refuses a link in place of the file.
+struct Ouverture {
+    bool document = false;
+    bool sans_lien = false;
+};
+Resultat<int> ouvrir_fichier_ordinaire(const fs::path& p, std::uint64_t limite, std::uint64_t& taille,
+                                       Ouverture comment = {});
 // Whole read of a regular file, at most `limite` bytes; absent or unreadable answer the OS
 // text, anything but a regular file a French one.
-Resultat<Octets> lire_tout(const fs::path& p, std::uint64_t limite = UINT64_MAX);
+Resultat<Octets> lire_tout(const fs::path& p, std::uint64_t limite = UINT64_MAX, Ouverture comment = {});
 // Writes all bytes to an open file: 0, or the errno met.
 int ecrire_tout_fd(int fd, const void* data, std::size_t n);
 // Flushes an open file to disk (unless `e` already tells a failure) and closes it:

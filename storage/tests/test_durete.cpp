@@ -112,8 +112,8 @@ TEST(EcritureEntiere, FichierRemplaceGardeSesDroits) {
     EXPECT_EQ(mode_de(t / "neuf.zip"), 0600u);
 }
 
-// A FIFO, a device, a folder or a link to a device is refused at once with a French text:
-// the call never waits for a writer nor copies endless bytes.
+// A FIFO, a device, a folder, a link to a device or a system pseudo-file is refused at once
+// with a French text: the call never waits for a writer nor copies endless bytes.
 TEST_F(Durete, FichiersSpeciauxRefuses) {
     const fs::path d = r / "X";
     fs::create_directories(d);
@@ -138,7 +138,18 @@ TEST_F(Durete, FichiersSpeciauxRefuses) {
         EXPECT_FALSE(fs::exists(d / "copie.pdf")) << c.source;
     }
     EXPECT_EQ(lire_document_coffre(s, "X", "tube.pdf", std::nullopt).erreur(), "\xC2\xAB tube.pdf \xC2\xBB" + pas_fichier);
-    EXPECT_EQ(lire_document_coffre(s, "X", "zero.pdf", std::nullopt).erreur(), "\xC2\xAB zero.pdf \xC2\xBB" + pas_fichier);
+    // A link in the vault is not followed out of it, whatever it points to.
+    const std::string lien = " est un lien : seuls les fichiers du dossier eux-m\xC3\xAAmes sont lus.";
+    ecrire(t / "secret.txt", "hors du coffre");
+    fs::create_symlink(t / "secret.txt", d / "secret.pdf");
+    EXPECT_EQ(lire_document_coffre(s, "X", "zero.pdf", std::nullopt).erreur(), "\xC2\xAB zero.pdf \xC2\xBB" + lien);
+    EXPECT_EQ(lire_document_coffre(s, "X", "secret.pdf", std::nullopt).erreur(), "\xC2\xAB secret.pdf \xC2\xBB" + lien);
+    // The system's pseudo-files are no documents; a link to a real document is followed.
+    EXPECT_EQ(importer_document(s, "/proc/self/status", "X", "statut.pdf", std::nullopt).erreur(),
+              "\xC2\xAB status \xC2\xBB est un fichier du syst\xC3\xA8me, pas un document : il n'est ni lu ni copi\xC3\xA9.");
+    fs::create_symlink(t / "secret.txt", t / "raccourci.txt");
+    EXPECT_EQ(*importer_document(s, (t / "raccourci.txt").string(), "X", "choisi.txt", std::nullopt), "choisi.txt");
+    EXPECT_EQ(lire(d / "choisi.txt"), "hors du coffre");
     EXPECT_EQ(lire_document_coffre(s, "X", "dossier.pdf", std::nullopt).erreur(),
               "\xC2\xAB dossier.pdf \xC2\xBB" + dossier);
     // Writing over a FIFO's name does not block either: the new content takes a free name.
