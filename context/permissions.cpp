@@ -289,6 +289,19 @@ Resultat<std::filesystem::path> chemin_reel_cible(const std::filesystem::path& c
     return cible;
 }
 
+bool cache_sous_accueil(const std::filesystem::path& chemin_reel, const std::filesystem::path& accueil) {
+    auto c = chemin_reel.begin();
+    for (auto a = accueil.begin(); a != accueil.end(); ++a, ++c) {
+        if (a->empty()) continue;  // a trailing separator
+        if (c == chemin_reel.end() || *a != *c) return false;
+    }
+    for (; c != chemin_reel.end(); ++c) {
+        const std::string& nom = c->native();
+        if (!nom.empty() && nom[0] == '.') return true;
+    }
+    return false;
+}
+
 bool portee_autorise(const Portee& portee, const std::filesystem::path& chemin_reel,
                      const std::filesystem::path& accueil) {
     auto developper = [&](const std::string& motif) {
@@ -299,8 +312,11 @@ bool portee_autorise(const Portee& portee, const std::filesystem::path& chemin_r
     const std::string c = chemin_reel.string();
     for (const auto& v : portee.refusees)
         if (correspond_motif(developper(v.chemin), c)) return false;
+    // "$HOME/**" is the user's own files: the hidden ones under it (settings, start-up
+    // entries, keys) are never places the page writes to.
+    const bool cache = cache_sous_accueil(chemin_reel, accueil);
     for (const auto& v : portee.autorisees)
-        if (correspond_motif(developper(v.chemin), c)) return true;
+        if (!(cache && v.chemin.rfind("$HOME", 0) == 0) && correspond_motif(developper(v.chemin), c)) return true;
     return false;
 }
 

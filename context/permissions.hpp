@@ -94,8 +94,13 @@ Resultat<std::optional<Portee>> verifier_appel(const EnsembleResolu& ensemble, c
 // parent folders and names that are not plain file names.
 Resultat<std::filesystem::path> chemin_reel_cible(const std::filesystem::path& chemin);
 
+// Whether `chemin_reel` lies under `accueil` inside a hidden entry (a file or a
+// folder whose name begins with a dot), both already resolved.
+bool cache_sous_accueil(const std::filesystem::path& chemin_reel, const std::filesystem::path& accueil);
+
 // Whether the scope allows writing at `chemin_reel` (already resolved);
-// "$HOME" in the patterns stands for `accueil`, itself resolved.
+// "$HOME" in the patterns stands for `accueil`, itself resolved. A "$HOME"
+// pattern never allows a hidden entry under the home folder.
 bool portee_autorise(const Portee& portee, const std::filesystem::path& chemin_reel,
                      const std::filesystem::path& accueil);
 

@@ -3,10 +3,12 @@
 #include "platform/application.hpp"
 
 #include <gtk/gtk.h>
+#include <glib/gstdio.h>
 #include <webkit2/webkit2.h>
 
 #include "platform/automatisation.hpp"
 #include "platform/etat.hpp"
+#include "platform/garde.hpp"
 #include "platform/schemas.hpp"
 
 namespace vor {
@@ -17,6 +19,15 @@ void creer_contexte_web(EtatApplication& e) {
     std::string id = e.contexte.configuration.identifiant;
     gchar* donnees = g_build_filename(g_get_user_data_dir(), id.c_str(), "webview", nullptr);
     gchar* cache = g_build_filename(g_get_user_cache_dir(), id.c_str(), "webview", nullptr);
+    // The page's stored dossiers live there: folders for the user only, also when
+    // an earlier version made them readable by others.
+    for (const gchar* d : {donnees, cache}) {
+        g_mkdir_with_parents(d, 0700);
+        gchar* parent = g_path_get_dirname(d);
+        g_chmod(parent, 0700);
+        g_chmod(d, 0700);
+        g_free(parent);
+    }
     WebKitWebsiteDataManager* gestion =
         webkit_website_data_manager_new("base-data-directory", donnees, "base-cache-directory", cache, nullptr);
     g_free(donnees);
@@ -29,8 +40,7 @@ void creer_contexte_web(EtatApplication& e) {
 }
 
 // A second start of the program reaches the running one here.
-void activer(GtkApplication*, gpointer p) {
-    auto* e = static_cast<EtatApplication*>(p);
+void activer_(EtatApplication* e) {
     if (e->active) {
         if (e->seconde_instance) e->seconde_instance(*e->app, {}, {});
         return;
@@ -46,6 +56,17 @@ void activer(GtkApplication*, gpointer p) {
             g_application_quit(G_APPLICATION(e->gtk));
         }
     }
+}
+
+void activer(GtkApplication*, gpointer p) {
+    auto* e = static_cast<EtatApplication*>(p);
+    garder_ou("démarrage", [&] { activer_(e); }, [&] {
+        // A start that failed half-way ends the process with an error status.
+        if (e->active && !e->statut) {
+            e->statut = 1;
+            g_application_quit(G_APPLICATION(e->gtk));
+        }
+    });
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <webkit2/webkit2.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/dialogues.hpp"
 #include "platform/etat.hpp"
 #include "platform/schemas.hpp"
+#include "storage/interne.hpp"
 
 namespace vor {
 
@@ -22,19 +22,27 @@ ReponseCommande ecrire_texte(const json& args, const Portee* portee) {
     if (!args.contains("path") || !args["path"].is_string() || !args.contains("contents") ||
         !args["contents"].is_string())
         return ReponseCommande::echec(texte_json("Chemin ou contenu manquant."), 400);
-    auto reel = chemin_reel_cible(args["path"].get<std::string>());
+    const std::string& demande = args["path"].get_ref<const std::string&>();
+    // A NUL byte would cut the path short at the system call: never a path of the user's.
+    if (demande.find('\0') != std::string::npos)
+        return ReponseCommande::echec(texte_json("Chemin refusé : il contient un caractère nul."), 400);
+    auto reel = chemin_reel_cible(demande);
     if (!reel) return ReponseCommande::echec(texte_json(reel.erreur()), 400);
     std::error_code ec;
     std::filesystem::path accueil = std::filesystem::canonical(g_get_home_dir(), ec);
+    if (!ec && cache_sous_accueil(*reel, accueil))
+        return ReponseCommande::echec(
+            texte_json("Écriture refusée : les fichiers et dossiers cachés du dossier personnel (dont le nom commence "
+                       "par un point) ne reçoivent pas d'export. Choisissez un autre emplacement que " +
+                       reel->string()),
+            403);
     if (ec || !portee || !portee_autorise(*portee, *reel, accueil))
         return ReponseCommande::echec(
             texte_json("Écriture refusée hors du dossier personnel : " + reel->string()), 403);
-    const std::string contenu = args["contents"].get<std::string>();
-    std::ofstream f(*reel, std::ios::binary | std::ios::trunc);
-    if (!f) return ReponseCommande::echec(texte_json(texte_os(errno)), 500);
-    f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
-    f.close();
-    if (!f) return ReponseCommande::echec(texte_json(texte_os(errno ? errno : EIO)), 500);
+    // Whole-file write: on a full disk or a crash the former file stays as it was.
+    const std::string& contenu = args["contents"].get_ref<const std::string&>();
+    auto r = stockage::write_file_atomically(*reel, contenu.data(), contenu.size());
+    if (!r) return ReponseCommande::echec(texte_json(r.erreur()), 500);
     return ReponseCommande::json("null");
 }
 

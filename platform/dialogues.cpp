@@ -6,8 +6,13 @@
 #include <webkit2/webkit2.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/etat.hpp"
 #include "platform/fenetre.hpp"
+#include "platform/garde.hpp"
+#include "platform/noms.hpp"
 #include "platform/schemas.hpp"
 
 namespace vor {
@@ -26,8 +31,7 @@ struct AttenteDialogue {
 // The page's alert and confirm boxes, as the shell's own message boxes: the
 // text alone (no title); a confirmation answers true only on "Oui". The box
 // is answered asynchronously: the event loop goes on while the page waits.
-gboolean boite_script(WebKitWebView*, WebKitScriptDialog* dialogue, gpointer p) {
-    auto* f = static_cast<Fenetre*>(p);
+gboolean boite_script_(WebKitScriptDialog* dialogue, Fenetre* f) {
     const WebKitScriptDialogType type = webkit_script_dialog_get_dialog_type(dialogue);
     if ((type != WEBKIT_SCRIPT_DIALOG_ALERT && type != WEBKIT_SCRIPT_DIALOG_CONFIRM) || !f->fenetre_gtk()) return FALSE;
     const bool question = type == WEBKIT_SCRIPT_DIALOG_CONFIRM;
@@ -47,13 +51,61 @@ gboolean boite_script(WebKitWebView*, WebKitScriptDialog* dialogue, gpointer p) 
         webkit_script_dialog_unref(dlg);
     });
     g_signal_connect(d, "response", G_CALLBACK(+[](GtkDialog* boite, gint reponse, gpointer question) {
-                         auto* dlg = static_cast<WebKitScriptDialog*>(g_object_get_data(G_OBJECT(boite), "vor-boite-script"));
-                         if (question) webkit_script_dialog_confirm_set_confirmed(dlg, reponse == GTK_RESPONSE_OK);
+                         garder("boîte de la page", [&] {
+                             auto* dlg = static_cast<WebKitScriptDialog*>(g_object_get_data(G_OBJECT(boite), "vor-boite-script"));
+                             if (question) webkit_script_dialog_confirm_set_confirmed(dlg, reponse == GTK_RESPONSE_OK);
+                         });
                          gtk_widget_destroy(GTK_WIDGET(boite));
                      }),
                      GINT_TO_POINTER(question ? 1 : 0));
     gtk_widget_show(d);
     return TRUE;
+}
+
+gboolean boite_script(WebKitWebView*, WebKitScriptDialog* dialogue, gpointer p) {
+    return garder("boîte de la page", FALSE, [&] { return boite_script_(dialogue, static_cast<Fenetre*>(p)); });
+}
+
+// The chosen names, as text for the page; a name the page could not carry keeps
+// the chooser open under a message that names it, so another can be chosen.
+void reponse_fichier(GtkDialog* dlg, gint reponse, gpointer p) {
+    auto* a = static_cast<AttenteDialogue*>(p);
+    bool garder_ouvert = false;
+    garder_ou(
+        "sélecteur de fichiers",
+        [&] {
+            json r = nullptr;
+            if (reponse == GTK_RESPONSE_ACCEPT) {
+                GtkFileChooser* fc = GTK_FILE_CHOOSER(dlg);
+                std::vector<std::string> noms;
+                std::string refus;
+                GSList* liste = a->multiple ? gtk_file_chooser_get_filenames(fc) : nullptr;
+                if (!a->multiple)
+                    if (char* f = gtk_file_chooser_get_filename(fc)) liste = g_slist_prepend(liste, f);
+                for (GSList* l = liste; l; l = l->next) {
+                    auto n = nom_fichier_pour_page(static_cast<const char*>(l->data));
+                    if (n) noms.push_back(std::move(*n));
+                    else if (refus.empty()) refus = n.erreur();
+                }
+                g_slist_free_full(liste, g_free);
+                if (!refus.empty()) {
+                    garder_ouvert = true;
+                    montrer_avertissement(GTK_WINDOW(dlg), kTitreNomIllisible, refus);
+                    return;
+                }
+                if (a->multiple) r = noms;
+                else if (!noms.empty()) r = noms.front();
+            }
+            repondre(a->requete, ReponseCommande::json(r.dump()));
+        },
+        [&] {
+            repondre(a->requete,
+                     ReponseCommande::echec(texte_json("Le sélecteur de fichiers a rencontré une erreur interne."), 500));
+        });
+    if (garder_ouvert) return;
+    g_object_unref(a->requete);
+    delete a;
+    gtk_widget_destroy(GTK_WIDGET(dlg));
 }
 
 }  // namespace
@@ -74,11 +126,12 @@ void dialogue_fichier(Fenetre& fenetre, const json& args, bool enregistrer, WebK
     gtk_file_chooser_set_do_overwrite_confirmation(fc, TRUE);
     if (args.contains("defaultPath") && args["defaultPath"].is_string()) {
         std::filesystem::path p = args["defaultPath"].get<std::string>();
+        std::error_code ec;
         if (enregistrer) {
-            if (p.has_parent_path() && std::filesystem::is_directory(p.parent_path()))
+            if (p.has_parent_path() && std::filesystem::is_directory(p.parent_path(), ec))
                 gtk_file_chooser_set_current_folder(fc, p.parent_path().c_str());
             if (!p.filename().empty()) gtk_file_chooser_set_current_name(fc, p.filename().c_str());
-        } else if (std::filesystem::is_directory(p)) {
+        } else if (std::filesystem::is_directory(p, ec)) {
             gtk_file_chooser_set_current_folder(fc, p.c_str());
         }
     }
@@ -94,30 +147,7 @@ void dialogue_fichier(Fenetre& fenetre, const json& args, bool enregistrer, WebK
         }
     }
     auto* attente = new AttenteDialogue{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(requete)), multiple, enregistrer};
-    g_signal_connect(d, "response", G_CALLBACK(+[](GtkDialog* dlg, gint reponse, gpointer p) {
-                         auto* a = static_cast<AttenteDialogue*>(p);
-                         json r = nullptr;
-                         if (reponse == GTK_RESPONSE_ACCEPT) {
-                             GtkFileChooser* fc = GTK_FILE_CHOOSER(dlg);
-                             if (a->multiple) {
-                                 r = json::array();
-                                 GSList* liste = gtk_file_chooser_get_filenames(fc);
-                                 for (GSList* l = liste; l; l = l->next) {
-                                     r.push_back(static_cast<char*>(l->data));
-                                     g_free(l->data);
-                                 }
-                                 g_slist_free(liste);
-                             } else if (char* f = gtk_file_chooser_get_filename(fc)) {
-                                 r = f;
-                                 g_free(f);
-                             }
-                         }
-                         repondre(a->requete, ReponseCommande::json(r.dump()));
-                         g_object_unref(a->requete);
-                         delete a;
-                         gtk_widget_destroy(GTK_WIDGET(dlg));
-                     }),
-                     attente);
+    g_signal_connect(d, "response", G_CALLBACK(reponse_fichier), attente);
     gtk_window_set_modal(GTK_WINDOW(d), TRUE);
     gtk_widget_show(d);
 }
@@ -163,12 +193,21 @@ void dialogue_message(Fenetre& fenetre, const json& args, WebKitURISchemeRequest
     g_signal_connect(d, "response", G_CALLBACK(+[](GtkDialog* dlg, gint reponse, gpointer p) {
                          auto* a = static_cast<AttenteDialogue*>(p);
                          bool oui = reponse == GTK_RESPONSE_OK || reponse == GTK_RESPONSE_YES;
-                         repondre(a->requete, ReponseCommande::json(oui ? "true" : "false"));
+                         garder("boîte de message", [&] { repondre(a->requete, ReponseCommande::json(oui ? "true" : "false")); });
                          g_object_unref(a->requete);
                          delete a;
                          gtk_widget_destroy(GTK_WIDGET(dlg));
                      }),
                      attente);
+    gtk_widget_show(d);
+}
+
+void montrer_avertissement(GtkWindow* parent, const char* titre, const std::string& texte) {
+    GtkWidget* d = gtk_message_dialog_new(parent, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                                          GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s", texte.c_str());
+    gtk_window_set_title(GTK_WINDOW(d), titre);
+    gtk_dialog_add_button(GTK_DIALOG(d), "OK", GTK_RESPONSE_OK);
+    g_signal_connect(d, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
     gtk_widget_show(d);
 }
 

@@ -44,10 +44,10 @@ inline std::string minuscules(std::string s) {
     return s;
 }
 
-inline std::string texte_json(const std::string& s) { return nlohmann::json(s).dump(); }
-
-inline std::string texte_os(int code) {
-    return std::string(std::strerror(code)) + " (os error " + std::to_string(code) + ")";
+// A text as a JSON string; bytes that are not UTF-8 (a name from the system in an
+// error text) show as U+FFFD instead of making the encoding throw.
+inline std::string texte_json(const std::string& s) {
+    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace vor

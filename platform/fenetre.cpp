@@ -7,10 +7,14 @@
 
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <string>
 
 #include "platform/dialogues.hpp"
 #include "platform/etat.hpp"
+#include "platform/garde.hpp"
 #include "platform/glisser_deposer.hpp"
+#include "platform/impression.hpp"
 #include "platform/schemas.hpp"
 #include "platform/script_page.hpp"
 
@@ -29,9 +33,41 @@ bool schema_externe(const char* uri) {
     return false;
 }
 
-gboolean decider(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer p) {
-    auto* e = static_cast<EtatApplication*>(p);
-    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+// The window's own start page ("oravelis://localhost/index.html").
+std::string page_de_depart(const EtatApplication& e, const Fenetre& f) {
+    for (const auto& cfg : e.contexte.configuration.fenetres)
+        if (cfg.label == f.label()) return std::string(kOrigineApplication) + "/" + cfg.url;
+    return std::string(kOrigineApplication) + "/";
+}
+
+// An address of the application that names no file would leave the window on a
+// bare "404" for good: the window goes back to its start page instead.
+gboolean reponse_introuvable(WebKitWebView* vue, WebKitResponsePolicyDecision* decision, EtatApplication& e) {
+    if (!webkit_response_policy_decision_is_main_frame_main_resource(decision)) return FALSE;
+    WebKitURIResponse* reponse = webkit_response_policy_decision_get_response(decision);
+    if (webkit_uri_response_get_status_code(reponse) != 404 || !adresse_application(webkit_uri_response_get_uri(reponse)))
+        return FALSE;
+    Fenetre* f = e.fenetre_de_vue(vue);
+    if (!f || e.en_sortie) return FALSE;
+    webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+    struct Retour {
+        WebKitWebView* vue;
+        std::string adresse;
+    };
+    g_idle_add(
+        +[](gpointer p) -> gboolean {
+            std::unique_ptr<Retour> r(static_cast<Retour*>(p));
+            webkit_web_view_load_uri(r->vue, r->adresse.c_str());
+            g_object_unref(r->vue);
+            return G_SOURCE_REMOVE;
+        },
+        new Retour{WEBKIT_WEB_VIEW(g_object_ref(vue)), page_de_depart(e, *f)});
+    return TRUE;
+}
+
+gboolean decider_(WebKitWebView* vue, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, EtatApplication* e) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+        return reponse_introuvable(vue, WEBKIT_RESPONSE_POLICY_DECISION(decision), *e);
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     WebKitURIRequest* req = webkit_navigation_action_get_request(action);
@@ -64,6 +100,12 @@ gboolean decider(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDec
     return TRUE;
 }
 
+gboolean decider(WebKitWebView* vue, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer p) {
+    // Undecided after an error: the web view's default (pages of the application only
+    // reach this far once decided above).
+    return garder("navigation", FALSE, [&] { return decider_(vue, decision, type, static_cast<EtatApplication*>(p)); });
+}
+
 }  // namespace
 
 struct Fenetre::Interne {
@@ -83,7 +125,10 @@ struct Fenetre::Interne {
     }
 
     static gboolean touche(GtkWidget*, GdkEventKey* ev, gpointer p) {
-        auto* f = static_cast<Fenetre*>(p);
+        return garder("touches de zoom", FALSE, [&] { return touche_(ev, static_cast<Fenetre*>(p)); });
+    }
+
+    static gboolean touche_(GdkEventKey* ev, Fenetre* f) {
         if ((ev->state & GDK_CONTROL_MASK) == 0 || (ev->state & (GDK_MOD1_MASK | GDK_SUPER_MASK))) return FALSE;
         switch (ev->keyval) {
             case GDK_KEY_plus: case GDK_KEY_equal: case GDK_KEY_KP_Add:
@@ -97,7 +142,10 @@ struct Fenetre::Interne {
     }
 
     static gboolean molette(GtkWidget*, GdkEventScroll* ev, gpointer p) {
-        auto* f = static_cast<Fenetre*>(p);
+        return garder("molette de zoom", FALSE, [&] { return molette_(ev, static_cast<Fenetre*>(p)); });
+    }
+
+    static gboolean molette_(GdkEventScroll* ev, Fenetre* f) {
         if ((ev->state & GDK_CONTROL_MASK) == 0) return FALSE;
         if (ev->direction == GDK_SCROLL_UP) changer_zoom(*f, +1);
         else if (ev->direction == GDK_SCROLL_DOWN) changer_zoom(*f, -1);
@@ -111,15 +159,18 @@ struct Fenetre::Interne {
 
     static gboolean suppression(GtkWidget*, GdkEvent*, gpointer p) {
         auto* f = static_cast<Fenetre*>(p);
-        if (f->ecoute(kEvenementFermeture)) {
-            f->emettre(kEvenementFermeture, "null");
-            return TRUE;  // the interface decides, then destroys the window
-        }
-        return FALSE;
+        // After an error the window closes as it would without a listener.
+        return garder("demande de fermeture", FALSE, [&]() -> gboolean {
+            if (f->ecoute(kEvenementFermeture)) {
+                f->emettre(kEvenementFermeture, "null");
+                return TRUE;  // the interface decides, then destroys the window
+            }
+            return FALSE;
+        });
     }
 
     static void chargement(WebKitWebView*, WebKitLoadEvent ev, gpointer p) {
-        if (ev == WEBKIT_LOAD_STARTED) static_cast<Fenetre*>(p)->ecoutes_.clear();
+        if (ev == WEBKIT_LOAD_STARTED) garder("chargement", [&] { static_cast<Fenetre*>(p)->ecoutes_.clear(); });
     }
 
     static void detruite(GtkWidget*, gpointer p) {
@@ -200,6 +251,7 @@ Fenetre* creer_fenetre(EtatApplication& e, const FenetreConfig& cfg) {
                      w);
     g_signal_connect(w, "delete-event", G_CALLBACK(Fenetre::Interne::suppression), brut);
     if (cfg.glisser_deposer) brancher_glisser_deposer(brut);
+    brancher_impression(e, brut);
     g_signal_connect(w, "destroy", G_CALLBACK(Fenetre::Interne::detruite), brut);
 
     std::string url = std::string(kOrigineApplication) + "/" + cfg.url;
@@ -228,6 +280,18 @@ void Fenetre::montrer() {
 }
 void Fenetre::donner_focus() {
     if (fenetre_) gtk_window_present_with_time(fenetre_, GDK_CURRENT_TIME);
+}
+
+void Fenetre::imprimer() {
+    if (!vue_) return;
+    WebKitPrintOperation* operation = webkit_print_operation_new(vue_);
+    // Held until the print has gone (or failed, or was cancelled).
+    g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation* o, gpointer) { g_object_unref(o); }),
+                     nullptr);
+    gboolean pris = FALSE;
+    g_signal_emit_by_name(vue_, "print", operation, &pris);
+    if (!pris && webkit_print_operation_run_dialog(operation, fenetre_) == WEBKIT_PRINT_OPERATION_RESPONSE_CANCEL)
+        g_object_unref(operation);
 }
 
 bool Fenetre::ecoute(const std::string& evenement) const {

@@ -30,6 +30,9 @@ public:
     void deminimiser();
     void montrer();
     void donner_focus();
+    // Prints the page as window.print() does (the web engine ignores that call
+    // while a WebDriver session drives the view: the test build calls this).
+    void imprimer();
     // Delivers a shell event to the page's listeners.
     void emettre(const std::string& evenement, const std::string& charge_json);
     bool ecoute(const std::string& evenement) const;

@@ -8,8 +8,11 @@
 
 #include <cstring>
 
+#include "platform/automatisation.hpp"
 #include "platform/commandes_coquille.hpp"
 #include "platform/etat.hpp"
+#include "platform/garde.hpp"
+#include "platform/noms.hpp"
 
 namespace vor {
 
@@ -25,15 +28,17 @@ std::string politique_page(const EtatApplication& e, const std::string& chemin) 
     return politique_securite(h);
 }
 
-void servir_fichier(WebKitURISchemeRequest* requete, gpointer donnees) {
-    auto* e = static_cast<EtatApplication*>(donnees);
+constexpr const char* kRepondu = "vor-repondu";
+
+void servir_fichier_(WebKitURISchemeRequest* requete, EtatApplication* e) {
     std::string chemin = webkit_uri_scheme_request_get_path(requete) ? webkit_uri_scheme_request_get_path(requete) : "/";
     if (chemin.empty() || chemin == "/") chemin = "/index.html";
     const TableEmbarquee& table = *e->contexte.fichiers;
     const FichierEmbarque* f = chercher_fichier(table, chemin);
     std::optional<std::string> contenu;
     if (f) contenu = decompresser(*f);
-    if (!f || !contenu) {
+    else if (e->automatisation) contenu = page_automatisation(chemin);
+    if (!contenu) {
         static const char kIntrouvable[] = "404 : fichier introuvable";
         GInputStream* flux = g_memory_input_stream_new_from_data(kIntrouvable, sizeof kIntrouvable - 1, nullptr);
         WebKitURISchemeResponse* rep = webkit_uri_scheme_response_new(flux, sizeof kIntrouvable - 1);
@@ -56,11 +61,11 @@ void servir_fichier(WebKitURISchemeRequest* requete, gpointer donnees) {
     GInputStream* flux = g_memory_input_stream_new_from_bytes(octets);
     WebKitURISchemeResponse* rep = webkit_uri_scheme_response_new(flux, static_cast<gint64>(tas->size()));
     webkit_uri_scheme_response_set_status(rep, 200, nullptr);
-    const std::string type(type_contenu(chemin));
+    const std::string type(f ? type_contenu(chemin) : "text/html; charset=utf-8");
     webkit_uri_scheme_response_set_content_type(rep, type.c_str());
     SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     soup_message_headers_append(h, "Content-Type", type.c_str());
-    if (est_page(chemin)) {
+    if (!f || est_page(chemin)) {
         std::string politique = politique_page(*e, chemin);
         soup_message_headers_append(h, "Content-Security-Policy", politique.c_str());
     }
@@ -70,6 +75,15 @@ void servir_fichier(WebKitURISchemeRequest* requete, gpointer donnees) {
     g_object_unref(rep);
     g_object_unref(flux);
     g_bytes_unref(octets);
+}
+
+void servir_fichier(WebKitURISchemeRequest* requete, gpointer donnees) {
+    // The finishing calls come last and do not throw: a caught exception left the request open.
+    garder_ou("page de l'application", [&] { servir_fichier_(requete, static_cast<EtatApplication*>(donnees)); }, [&] {
+        GError* err = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, "erreur interne de l'application");
+        webkit_uri_scheme_request_finish_error(requete, err);
+        g_error_free(err);
+    });
 }
 
 bool page_locale(WebKitWebView* vue) { return adresse_application(webkit_web_view_get_uri(vue)); }
@@ -90,8 +104,7 @@ void repondre_preliminaire(WebKitURISchemeRequest* requete, const std::map<std::
     g_object_unref(flux);
 }
 
-void recevoir_ipc(WebKitURISchemeRequest* requete, gpointer donnees) {
-    auto* e = static_cast<EtatApplication*>(donnees);
+void recevoir_ipc_(WebKitURISchemeRequest* requete, EtatApplication* e, std::string& nom_commande) {
     std::map<std::string, std::string> entetes;
     if (SoupMessageHeaders* h = webkit_uri_scheme_request_get_http_headers(requete)) {
         soup_message_headers_foreach(
@@ -121,16 +134,13 @@ void recevoir_ipc(WebKitURISchemeRequest* requete, gpointer donnees) {
     }
 
     RequeteCommande rc;
-    const char* chemin = webkit_uri_scheme_request_get_path(requete);
-    std::string nom = chemin ? chemin : "";
-    if (!nom.empty() && nom[0] == '/') nom.erase(0, 1);
-    if (char* decode = g_uri_unescape_string(nom.c_str(), nullptr)) {
-        rc.nom = decode;
-        g_free(decode);
-    } else {
-        repondre(requete, ReponseCommande::echec(texte_json("Nom de commande illisible."), 400));
+    auto nom = decoder_nom_commande(webkit_uri_scheme_request_get_path(requete));
+    if (!nom) {
+        repondre(requete, ReponseCommande::echec(texte_json(nom.erreur()), 400));
         return;
     }
+    rc.nom = std::move(*nom);
+    nom_commande = rc.nom;
     if (GInputStream* corps = webkit_uri_scheme_request_get_http_body(requete)) {
         char tampon[65536];
         gssize lu;
@@ -152,6 +162,17 @@ void recevoir_ipc(WebKitURISchemeRequest* requete, gpointer donnees) {
     repondre(requete, std::move(*r));
 }
 
+void recevoir_ipc(WebKitURISchemeRequest* requete, gpointer donnees) {
+    std::string nom;
+    garder_ou("canal de commandes", [&] { recevoir_ipc_(requete, static_cast<EtatApplication*>(donnees), nom); }, [&] {
+        // Answered once, even when the command failed half-way: the page never waits forever.
+        if (g_object_get_data(G_OBJECT(requete), kRepondu)) return;
+        std::string t = nom.empty() ? "Erreur interne de l'application pendant une commande."
+                                    : "Erreur interne de l'application pendant la commande « " + nom + " ».";
+        repondre(requete, ReponseCommande::echec(texte_json(t), 500));
+    });
+}
+
 }  // namespace
 
 bool adresse_application(const char* uri) {
@@ -160,6 +181,8 @@ bool adresse_application(const char* uri) {
 }
 
 void repondre(WebKitURISchemeRequest* requete, ReponseCommande r) {
+    if (g_object_get_data(G_OBJECT(requete), kRepondu)) return;
+    g_object_set_data(G_OBJECT(requete), kRepondu, GINT_TO_POINTER(1));
     // The body moves to the heap as it is: a large byte result is not copied again.
     auto* corps = new std::string(std::move(r.corps));
     gsize taille = corps->size();

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace vor {
 
@@ -42,9 +43,83 @@ void parcourir(GtkWidget* barre, F&& f) {
     g_list_free(menus);
 }
 
+// The application's visible dialogs of one kind, newest last.
+template <class Test>
+std::vector<GtkWindow*> fenetres_visibles(Test&& test) {
+    std::vector<GtkWindow*> r;
+    GList* toutes = gtk_window_list_toplevels();
+    for (GList* l = toutes; l; l = l->next)
+        if (test(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) r.push_back(GTK_WINDOW(l->data));
+    g_list_free(toutes);
+    return r;
+}
+
+// The chooser answered as a user would: folder and name set, then "Choisir" or
+// "Annuler" once the chooser has taken them in.
+std::optional<ReponseCommande> repondre_selecteur(const RequeteCommande& r) {
+    json a = json::parse(r.corps, nullptr, false);
+    if (!a.is_object()) return ReponseCommande::echec(json("Arguments illisibles.").dump());
+    auto choix = fenetres_visibles([](gpointer w) { return GTK_IS_FILE_CHOOSER_DIALOG(w); });
+    if (choix.empty()) return ReponseCommande::echec(json("Aucun sélecteur de fichiers ouvert.").dump());
+    GtkWindow* d = choix.back();
+    bool accepter = a.value("accepter", true);
+    if (accepter && a.contains("dossier") && a["dossier"].is_string()) {
+        // Percent-encoded, so that any bytes of a file name can be given.
+        gchar* dossier = g_uri_unescape_string(a["dossier"].get<std::string>().c_str(), nullptr);
+        if (!dossier) return ReponseCommande::echec(json("Dossier mal encodé.").dump());
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(d), dossier);
+        g_free(dossier);
+    }
+    if (accepter && a.contains("nom") && a["nom"].is_string())
+        gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), a["nom"].get<std::string>().c_str());
+    g_object_set_data(G_OBJECT(d), "vor-reponse", GINT_TO_POINTER(accepter ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL));
+    g_object_ref(d);
+    g_timeout_add(400, +[](gpointer p) -> gboolean {
+        auto* dlg = GTK_DIALOG(p);
+        if (gtk_widget_get_visible(GTK_WIDGET(dlg)))
+            gtk_dialog_response(dlg, GPOINTER_TO_INT(g_object_get_data(G_OBJECT(dlg), "vor-reponse")));
+        g_object_unref(dlg);
+        return G_SOURCE_REMOVE;
+    }, d);
+    const char* titre = gtk_window_get_title(d);
+    return ReponseCommande::json(json(titre ? titre : "").dump());
+}
+
 }  // namespace
 
 std::optional<ReponseCommande> commande_automatisation(Application& app, const RequeteCommande& r) {
+    if (r.nom == "__automatisation:selecteur") return repondre_selecteur(r);
+    if (r.nom == "__automatisation:imprimer") {
+        // window.print() of the page, which the web engine ignores under WebDriver.
+        Fenetre* f = app.fenetre("main");
+        if (!f) return ReponseCommande::echec(json("Pas de fenêtre « main ».").dump());
+        g_idle_add(
+            [](gpointer p) -> gboolean {
+                if (auto* fen = static_cast<Application*>(p)->fenetre("main")) fen->imprimer();
+                return G_SOURCE_REMOVE;
+            },
+            &app);
+        return ReponseCommande::json("null");
+    }
+    if (r.nom == "__automatisation:boites") {
+        // The message boxes on screen: title and text, oldest first.
+        json liste = json::array();
+        for (GtkWindow* w : fenetres_visibles([](gpointer w) { return GTK_IS_MESSAGE_DIALOG(w); })) {
+            gchar* texte = nullptr;
+            g_object_get(w, "text", &texte, nullptr);
+            const char* titre = gtk_window_get_title(w);
+            liste.push_back({{"titre", titre ? titre : ""}, {"texte", texte ? texte : ""}});
+            g_free(texte);
+        }
+        return ReponseCommande::json(liste.dump(-1, ' ', false, json::error_handler_t::replace));
+    }
+    if (r.nom == "__automatisation:fermer_boite") {
+        // The newest message box closed as with its first button.
+        auto boites = fenetres_visibles([](gpointer w) { return GTK_IS_MESSAGE_DIALOG(w); });
+        if (boites.empty()) return ReponseCommande::echec(json("Aucune boîte ouverte.").dump());
+        gtk_dialog_response(GTK_DIALOG(boites.back()), GTK_RESPONSE_OK);
+        return ReponseCommande::json("null");
+    }
     if (r.nom == "__automatisation:fermer") {
         // The window manager's close button: raises the window's close request.
         Fenetre* f = app.fenetre("main");

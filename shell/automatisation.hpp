@@ -11,7 +11,10 @@
 namespace vor {
 
 // "__automatisation:menu" → [{menu, libelle, id, actif}], "__automatisation:choisir" {libelle},
-// "__automatisation:fermer" (the close button);
+// "__automatisation:fermer" (the close button), "__automatisation:boites" → [{titre, texte}]
+// (message boxes on screen), "__automatisation:fermer_boite" (the newest one, first button),
+// "__automatisation:selecteur" {dossier (percent-encoded bytes), nom, accepter} (the open file chooser),
+// "__automatisation:imprimer" (window.print() of the page, which WebDriver sessions disable);
 // nullopt for any other name.
 std::optional<ReponseCommande> commande_automatisation(Application& app, const RequeteCommande& r);
 

@@ -1,6 +1,7 @@
 // Process entry: registers the shell's services in their fixed order, builds the
 // application context on a thread of its own and runs the event loop.
 #include <glib.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <ctime>
@@ -98,6 +99,10 @@ int run_application(bool automatisation) {
 }  // namespace vor
 
 int main(int argc, char** argv) {
+    // Everything the application writes holds personal data: files for the user
+    // only (0600), folders likewise (0700), including the web engine's own stores
+    // and those of its helper processes, which inherit this mask.
+    ::umask(077);
     bool automatisation = false;
 #ifdef ORAVELIS_AUTOMATION
     for (int i = 1; i < argc; ++i)

@@ -157,3 +157,23 @@ TEST_F(PorteeAccueil, EcritureSousLeDossierPersonnelSeulement) {
     EXPECT_FALSE(permis(accueil / "absent" / "x.json"));           // missing parent
     EXPECT_FALSE(chemin_reel_cible("relatif/x.json").ok());
 }
+
+TEST_F(PorteeAccueil, LesEntreesCacheesDuDossierPersonnelSontRefusees) {
+    fs::create_directories(accueil / ".config" / "autostart");
+    fs::create_directories(accueil / "a" / ".cache");
+    fs::create_symlink(accueil / ".bashrc", accueil / "lien-cache.json");
+    EXPECT_FALSE(permis(accueil / ".bashrc"));
+    EXPECT_FALSE(permis(accueil / ".config" / "autostart" / "x.desktop"));
+    EXPECT_FALSE(permis(accueil / "a" / ".cache" / "x.json"));   // hidden at any depth
+    EXPECT_FALSE(permis(accueil / "lien-cache.json"));           // a link to a hidden file
+    EXPECT_TRUE(permis(accueil / "a" / "export.v2.json"));       // a dot inside a name is fine
+    EXPECT_TRUE(permis(accueil / "a" / "b" / "mon-dossier.json"));
+
+    // Only what lies under the home folder is looked at.
+    EXPECT_TRUE(cache_sous_accueil(accueil / ".ssh" / "x", accueil));
+    EXPECT_FALSE(cache_sous_accueil(accueil / "x.json", accueil));
+    EXPECT_FALSE(cache_sous_accueil(racine / ".ailleurs" / "x", accueil));
+    EXPECT_FALSE(cache_sous_accueil(racine / "accueil-voisin" / ".x", accueil));
+    // A home folder inside a hidden folder is not itself hidden content.
+    EXPECT_FALSE(cache_sous_accueil(fs::path("/tmp/.h/accueil/x.json"), "/tmp/.h/accueil"));
+}

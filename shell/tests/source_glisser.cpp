@@ -1,6 +1,7 @@
 // Test tool for the desktop tests: a small window at the top-left corner of the
 // screen whose whole surface is a drag source offering the files named on the
-// command line as a "text/uri-list", as a file manager does. It ends after a drop.
+// command line as a "text/uri-list", as a file manager does (an argument that is
+// already a file:// address goes as it is, so any bytes can be named). It ends after a drop.
 #include <gtk/gtk.h>
 
 #include <string>
@@ -22,7 +23,8 @@ void donner(GtkWidget*, GdkDragContext*, GtkSelectionData* donnees, guint, guint
 int main(int argc, char** argv) {
     gtk_init(&argc, &argv);
     for (int i = 1; i < argc; ++i)
-        if (gchar* u = g_filename_to_uri(argv[i], nullptr, nullptr)) {
+        if (g_str_has_prefix(argv[i], "file://")) uris.emplace_back(argv[i]);
+        else if (gchar* u = g_filename_to_uri(argv[i], nullptr, nullptr)) {
             uris.emplace_back(u);
             g_free(u);
         }
