@@ -304,6 +304,16 @@ describe('documents tab outside the desktop shell', () => {
     expect(await violationsGraves(page)).toEqual([]);
     await apercu.getByRole('button', { name: 'Imprimer / enregistrer en PDF' }).click();
     expect(await page.evaluate(() => (window as unknown as { __imprime?: number }).__imprime)).toBe(1);
+    // Printed, the sheet is alone, at the page's top left, at full width, without shadow.
+    await page.emulateMedia({ media: 'print' });
+    const feuille = await page.locator('#apercu-demo-feuille').evaluate((e) => {
+      const r = e.getBoundingClientRect();
+      return { x: r.x, y: r.y, largeur: r.width, page: document.documentElement.clientWidth, ombre: getComputedStyle(e).boxShadow };
+    });
+    expect(feuille).toEqual({ x: 0, y: 0, largeur: feuille.page, page: feuille.page, ombre: 'none' });
+    expect(await page.getByRole('heading', { name: 'Mes documents' }).isVisible()).toBe(false);
+    expect(await apercu.getByRole('button', { name: 'Fermer' }).isVisible()).toBe(false);
+    await page.emulateMedia({ media: 'screen' });
     await page.keyboard.press('Escape');
     await apercu.waitFor({ state: 'detached' });
     expect(await page.evaluate(() => document.body.style.overflow)).toBe('');
