@@ -34,4 +34,5 @@ if [ "$echecs" -gt 0 ]; then
   exit 1
 fi
 echo "$deb : dépendances $depends"
-echo "Installation : sudo apt install ./$deb"
+case "$deb" in /*) chemin="$deb" ;; *) chemin="./$deb" ;; esac
+echo "Installation : sudo apt install $chemin"
