@@ -89,6 +89,14 @@ describe('synthèse : bilan annuel', () => {
     // Running total 1,600 € a month: 11,200 € (46.7 %) in July, 17,600 € (73.3 %) in November.
     expect(statuts).toEqual(['ok', 'ok', 'ok', 'ok', 'ok', 'ok', 'ok', 'ok', 'ok', 'ok', 'vigilance', 'vigilance']);
     expect(await violationsGraves(page, '.synthese')).toEqual([]);
+
+    // Printed, the page keeps the summary alone, with its header and footers.
+    await page.emulateMedia({ media: 'print' });
+    const visible = (sel: string) => page.locator(sel).first().isVisible();
+    expect(await visible('.bilan-impression')).toBe(true);
+    expect(await visible('.impression-entete')).toBe(true);
+    expect(await visible('.impression-pro')).toBe(true);
+    for (const cache of ['.frise', '.syn-bascule', '#onglet-synthese', '.cadre-entete', '.syn-actions']) expect(await visible(cache), cache).toBe(false);
   });
 });
 
@@ -150,8 +158,15 @@ describe('synthèse : 12 mois glissants', () => {
     await page.locator('#onglet-dashboard').click();
     await page.locator('#onglet-synthese').click();
     await page.locator('[data-glis="tampon"]').waitFor();
-    await page.getByRole('button', { name: 'Tout effacer' }).click();
+    // Closing the dossier drops the simulation; the tab opens again on the annual summary.
+    await page.getByRole('button', { name: 'Retour à mes dossiers' }).click();
+    await page.locator('button[aria-label$="Louise BERNARD"]').first().click();
+    await page.locator('#onglet-synthese').click();
+    await page.getByRole('heading', { name: "Bilan de l'année" }).waitFor();
+    await page.getByRole('button', { name: '12 mois glissants' }).click();
+    await page.locator('.glis-zone').waitFor();
     expect(await page.locator('[data-glis="tampon"]').count()).toBe(0);
+    expect(await page.locator('[data-simulation]').count()).toBe(0);
   });
 
   it('sans plafond : aucun point rouge, ni ligne ni zone de plafond, « plafond non saisi »', async () => {
