@@ -362,6 +362,32 @@ describe('journal des paiements', () => {
     ]);
   });
 
+  it('à 1024 × 640 en texte 150 % : les boutons du formulaire restent visibles et rien de flottant ne les couvre', async () => {
+    const dossier = dossierEssai('d_grand', 'Luc', 'Moreau', { reglages: { modeSaisie: 'rapide' }, profil: { dateReco: '2020-01-10', srcSalaire: true } });
+    // A 1024 × 640 window whose web view is zoomed to 150 %: 683 × 427 CSS pixels.
+    const page = await ouvrirApp(navigateur(), {
+      stockage: semer([dossier]),
+      contexte: { viewport: { width: 683, height: 427 }, deviceScaleFactor: 1.5 },
+    });
+    page.setDefaultTimeout(10_000);
+    await ouvrirSaisie(page, 'Luc MOREAU');
+    await page.getByRole('button', { name: /J'ai reçu un paiement/ }).first().click();
+    const f = page.getByRole('dialog', { name: "J'ai reçu un paiement" });
+    await f.getByRole('button', { name: 'Salaire', exact: true }).click();
+    for (const nom of ['Annuler', 'Enregistrer et ajouter', 'Enregistrer']) {
+      const b = f.getByRole('button', { name: nom, exact: true });
+      // what a click at the button's centre would reach: the button itself, inside the window
+      const vu = await b.evaluate((e) => {
+        const r = e.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        const ici = document.elementFromPoint(x, y);
+        return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth && !!ici && (ici === e || e.contains(ici));
+      });
+      expect(vu, nom).toBe(true);
+    }
+  });
+
   it('pièces jointes : proposées, jointes, retirées, liées à l’enregistrement', async () => {
     const id = 'd_pieces';
     const dossier = dossierEssai(id, 'Alix', 'Meyer', {
