@@ -15,6 +15,8 @@ export interface ServicesOperations {
   version: string;
   dansCoquille(): boolean;
   demanderOuiNon(message: string, options: OptionsQuestion): Promise<boolean>;
+  /** Resolves when no dialog or form is open and nothing is being typed. */
+  attendreCalme?(): Promise<void>;
   afficherMessage(texte: string): Promise<void> | void;
   // model
   dossierReel(d: unknown): DossierApp;
@@ -126,6 +128,9 @@ export function creerOperations(acces: AccesEtat, s: ServicesOperations) {
   async function premiereSauvegarde() {
     try {
       if (!s.dansCoquille() || s.dossierSauvegarde()) return;
+      // Asked of the application's own accord: never on top of a payment being typed.
+      await s.attendreCalme?.();
+      if (s.dossierSauvegarde()) return;
       const oui = await s.demanderOuiNon(t('app.premierSauveMsg'), {
         titre: t('app.premierSauveTitre'),
         ok: t('app.premierSauveOk'),

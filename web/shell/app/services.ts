@@ -11,6 +11,7 @@ import { remplir, traduire } from '../../i18n';
 import { nomCourt } from '../../boot/marque';
 import { messageRefus } from '../../screens/accueil/chargement';
 import { dansCoquille, demanderOuiNon } from './fenetre';
+import { attendreCalme } from './calme';
 import type { ServicesOperations } from './operations';
 import type { DossierApp } from './types';
 
@@ -57,6 +58,7 @@ export const servicesOperations: ServicesOperations = {
   version: VERSION_APP,
   dansCoquille,
   demanderOuiNon,
+  attendreCalme: () => attendreCalme(),
   afficherMessage,
   dossierReel: (d) => modele.dossierReel(d) as DossierApp,
   identifierDossier: (d) => modele.identifierDossier(d as any) as DossierApp,
