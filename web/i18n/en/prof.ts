@@ -77,8 +77,6 @@ export default {
     plafondIntro_ieg: 'The amount not to exceed: pension + income. It is written on your notification. The gauges use it.',
     plafondMajWarn:
       'Your ceiling dates from {annee}. Have you received the one for {cal}? Update it — the old one will be filed in the history by itself.',
-    plafondAttendu:
-      'Your {annee} ceiling is filed in the history. Enter the {cal} one as soon as you have it: until then, the gauges keep the {annee} one.',
     mettreAJour: 'Update',
     multiPlafondNoteT: 'Ceiling by period. ',
     multiPlafondNote:

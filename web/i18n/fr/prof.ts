@@ -79,8 +79,6 @@ export default {
       'Le montant à ne pas dépasser : pension + revenus. Il est écrit sur votre notification. C\u2019est lui que les jauges utilisent.',
     plafondMajWarn:
       'Votre plafond date de {annee}. Avez-vous reçu celui de {cal} ? Mettez-le à jour — l\u2019ancien sera rangé tout seul dans l\u2019historique.',
-    plafondAttendu:
-      'Votre plafond de {annee} est rangé dans l\u2019historique. Saisissez celui de {cal} dès que vous l\u2019avez : en attendant, les jauges gardent celui de {annee}.',
     mettreAJour: 'Mettre à jour',
     multiPlafondNoteT: 'Plafond selon la période. ',
     multiPlafondNote:

@@ -2,7 +2,8 @@
 // half, the single ceiling field when the ceiling follows the periods, the pause
 // dialog, the warning before editing the history, every edit through the updater.
 import { afterEach, describe, expect, it } from 'vitest';
-import { cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { enregistrerHoteConfirmation, type DemandeConfirmation } from '../../shell/dialogues';
 import EcranProfil from './EcranProfil';
 import type { ContexteOnglet } from '../cadre/contexte';
 
@@ -106,5 +107,30 @@ describe('EcranProfil', () => {
     fireEvent.blur(champ);
     expect([etat.profil.tailleFoyer, champ.value]).toEqual([1, '1']);
     expect(etat.majs).toBeGreaterThanOrEqual(3);
+  });
+
+  it('plafond d’une année passée : « Mettre à jour » range l’ancien après confirmation ; il reste marqué estimé jusqu’au nouveau chiffre', async () => {
+    const an = new Date().getFullYear();
+    const demandes: DemandeConfirmation[] = [];
+    const retirer = enregistrerHoteConfirmation((d) => demandes.push(d));
+    try {
+      const etat = monter({ smc: '22 200', smab: '18 000', annee: an - 1, plafonds: [{ annee: an - 1, smc: '21 000', smab: '' }] });
+      ouvrir(/Plafond de cumul \(SMC\)/);
+      expect(screen.getByText(`Votre plafond date de ${an - 1}. Avez-vous reçu celui de ${an} ? Mettez-le à jour — l’ancien sera rangé tout seul dans l’historique.`)).toBeTruthy();
+      await act(async () => {
+        fireEvent.click(screen.getByRole('button', { name: 'Mettre à jour' }));
+      });
+      expect(demandes[0].message.startsWith(`Passer à l'année ${an} ?`)).toBe(true);
+      await act(async () => demandes[0].resoudre(true));
+      expect(etat.profil).toMatchObject({ annee: an, smc: '22 200', smcEstime: true, plafonds: [{ annee: an - 1, smc: '22 200', smab: '18 000' }] });
+      expect(screen.queryByRole('button', { name: 'Mettre à jour' })).toBeNull();
+      expect(screen.getByText('estimé')).toBeTruthy();
+      const champ = document.querySelector('[data-champ="smc"]') as HTMLInputElement;
+      fireEvent.change(champ, { target: { value: '23000' } });
+      expect(etat.profil.smcEstime).toBe(false);
+      expect(screen.queryByText('estimé')).toBeNull();
+    } finally {
+      retirer();
+    }
   });
 });

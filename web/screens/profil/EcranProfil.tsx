@@ -52,7 +52,6 @@ import {
   pensionAnnuelleVue,
   pensionMensuelleDeAnnuelle,
   periodesAffichees,
-  plafondAttendu,
   plafondPerime,
   retirerPeriode,
   revaloAJour,
@@ -116,7 +115,6 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
   const smc = parseMontant(profil.smc);
   const anneeProfil = Number(profil.annee) > 0 ? Number(profil.annee) : null;
   const perime = plafondPerime(profil, maintenant);
-  const attendu = plafondAttendu(profil, maintenant);
   const g = anneeDue(maintenant);
   const lignes = lignesHistorique(profil, maintenant);
   const hist: any[] = Array.isArray(profil.plafonds) ? profil.plafonds : [];
@@ -364,11 +362,6 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
             <button type="button" className="btn sm" onClick={() => void lancer(nouvelleAnneePlafond(profil, cal, ieg, maintenant))}>
               {t('prof.mettreAJour')}
             </button>
-          </div>
-        )}
-        {attendu !== null && (
-          <div className="prf-ambre" role="note">
-            <span>{t('prof.plafondAttendu', { annee: attendu, cal })}</span>
           </div>
         )}
         {parPeriode && (

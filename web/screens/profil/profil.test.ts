@@ -16,7 +16,6 @@ import {
   pensionAnnuelleVue,
   pensionMensuelleDeAnnuelle,
   periodesAffichees,
-  plafondAttendu,
   plafondPerime,
   revaloriserPremierAvril,
   utiliserEstimationPlafond,
@@ -132,28 +131,31 @@ describe('périodes de catégorie', () => {
 describe('plafond : passage à une nouvelle année', () => {
   const profil = { annee: 2025, smc: '22 200', smab: '18 000', plafonds: [{ annee: 2024, smc: '21 900', smab: '' }, { annee: 2025, smc: '21 000', smab: '' }] };
 
-  it('range le plafond sous son année, remplace l’entrée de cette année et laisse le champ vide pour le nouveau', () => {
+  it('range le plafond sous son année, remplace l’entrée de cette année ; le champ garde 22 200, marqué estimé', () => {
     const d = nouvelleAnneePlafond(profil, 2026, false, JUILLET_2026);
     expect(n(d.question)).toBe(
       "Passer à l'année 2026 ?\n\nVotre plafond actuel (2025 : SMC 22 200 €) sera rangé dans l'historique. Vous pourrez ensuite saisir votre nouveau plafond pour 2026.",
     );
+    expect(plafondPerime(profil, JUILLET_2026)).toBe(2025);
     const apres = d.appliquer!(profil);
     expect(apres.plafonds).toEqual([
       { annee: 2024, smc: '21 900', smab: '' },
       { annee: 2025, smc: '22 200', smab: '18 000' },
     ]);
-    expect(apres.annee).toBe(2026);
-    // last year's figure is not filed as this year's: the field waits for the new one
-    expect(apres.smc).toBe('');
-    expect(plafondAttendu(apres, JUILLET_2026)).toBe(2025);
-    expect(plafondPerime(profil, JUILLET_2026)).toBe(2025);
+    expect([apres.annee, apres.smc]).toEqual([2026, '22 200']);
+    // last year's figure carried into the new year is not taken for the new one:
+    // it stays marked until the real figure is typed
+    expect(apres.smcEstime).toBe(true);
+    expect(plafondPerime(apres, JUILLET_2026)).toBe(null);
   });
 
-  it('les jauges gardent le plafond rangé tant que le nouveau n’est pas saisi', () => {
+  it('les jauges de la nouvelle année gardent le plafond rangé, puis prennent le nouveau', () => {
     const apres = nouvelleAnneePlafond(profil, 2026, false, JUILLET_2026).appliquer!(profil);
     const j = [{ id: '1', sourceKey: 'salaire', montantBrut: 1000, mois: 2, annee: 2026 }];
     expect(bilanAnnuel(j as never, apres as never, 2026, JUILLET_2026).seuil).toBe(22200);
     expect(bilanAnnuel(j as never, { ...apres, smc: '23 000' } as never, 2026, JUILLET_2026).seuil).toBe(23000);
+    // the year filed keeps its own figure
+    expect(bilanAnnuel(j as never, { ...apres, smc: '23 000' } as never, 2025, JUILLET_2026).seuil).toBe(22200);
   });
 
   it('champ du plafond vide : l’entrée saisie à la main pour cette année reste', () => {

@@ -214,10 +214,10 @@ const anneeLue = (v: unknown): number | null => {
 
 /**
  * The move of an undated ceiling to a new year. The current ceiling is filed in
- * the history under its own year and the ceiling field is emptied, ready for the
- * new year's figure: the gauges go on with the filed value until then, and the
- * new year never carries last year's figure. With an empty ceiling field the
- * history keeps what it holds for that year.
+ * the history under its own year; the field keeps it, ready to be overwritten,
+ * but marked estimated: until the new year's figure is typed, the gauges go on
+ * with it and the profile and the dashboard keep asking for the real one. With an
+ * empty ceiling field the history keeps what it holds for that year.
  */
 export function nouvelleAnneePlafond(profil: ProfilEdite, cible: number, ieg: boolean, maintenant: Date = new Date()): Demande {
   const ancienne = anneeLue(profil.annee) ?? maintenant.getFullYear();
@@ -237,7 +237,7 @@ export function nouvelleAnneePlafond(profil: ProfilEdite, cible: number, ieg: bo
       hist.push({ annee: ancienne, smc: texte(p.smc), smab: texte(p.smab) });
     }
     hist.sort((a, b) => (anneeLue(a?.annee) ?? 0) - (anneeLue(b?.annee) ?? 0));
-    return { ...p, plafonds: hist, annee: cible, smc: aRanger ? '' : p.smc, smcEstime: aRanger ? false : p.smcEstime };
+    return { ...p, plafonds: hist, annee: cible, smcEstime: aRanger ? true : p.smcEstime };
   };
   return { question, appliquer };
 }
@@ -377,20 +377,6 @@ export function plafondPerime(profil: ProfilEdite, maintenant: Date = new Date()
   const cal = maintenant.getFullYear();
   if (a !== null && a < cal && montantRempli(profil.smc)) return a;
   return null;
-}
-
-/**
- * After a move to the new year, the year of the latest filed ceiling while the
- * new year's one is still to be typed (undated ceilings, empty field); else null.
- */
-export function plafondAttendu(profil: ProfilEdite, maintenant: Date = new Date()): number | null {
-  if (plafondsDates(profil as never) || montantRempli(profil.smc)) return null;
-  let derniere: number | null = null;
-  for (const r of Array.isArray(profil.plafonds) ? profil.plafonds : []) {
-    const a = anneeLue(r?.annee);
-    if (a !== null && montantRempli(r?.smc) && (derniere === null || a > derniere)) derniere = a;
-  }
-  return derniere !== null && derniere < maintenant.getFullYear() ? derniere : null;
 }
 
 /** The ceiling estimate carried into the profile: the figure, marked estimated, the year set unless it already is. */
