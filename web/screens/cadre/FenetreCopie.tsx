@@ -10,6 +10,7 @@ import { Icone } from '../../shell/icones';
 import { pieger } from '../../shell/dialogues/focus';
 import type { ContexteOnglet } from './contexte';
 import '../sauvegarde/sauvegarde.css';
+import { useRetourFocus } from '../../shell/app/retourFocus';
 
 export function messageCopieComplete(r: { ok?: boolean; annule?: boolean; nbDocuments?: number; manquants?: string[]; tropVolumineux?: boolean }): string | null {
   if (r.annule) return null;
@@ -54,6 +55,7 @@ export default function FenetreCopie({ ctx, onClose }: { ctx: ContexteOnglet; ar
   const [etape, setEtape] = useState<'intention' | 'transmettre'>('intention');
   const carte = useRef<HTMLDivElement>(null);
   const pression = useRef(false);
+  useRetourFocus();
 
   useEffect(() => {
     const surTouche = (e: KeyboardEvent) => {
@@ -83,7 +85,7 @@ export default function FenetreCopie({ ctx, onClose }: { ctx: ContexteOnglet; ar
 
   return (
     <div
-      className="overlay"
+      className="overlay sav-voile"
       onMouseDown={(e) => {
         pression.current = e.target === e.currentTarget;
       }}

@@ -28,6 +28,7 @@ import { PanneauSynchro, type ChargeurComplet } from './PanneauSynchro';
 import { SchemaProtection } from './SchemaProtection';
 import { casChargement, dateDuFichier, estRegressionFichier, messageEchecComplet, type CasChargement } from './chargement';
 import { dateHeureCourte } from './dates';
+import { useRetourFocus } from '../../shell/app/retourFocus';
 import type { ContexteOnglet } from '../cadre/contexte';
 import type { DossierApp } from '../../shell/app/types';
 import './sauvegarde.css';
@@ -51,6 +52,7 @@ interface PartageEnAttente {
 function Modale({ titre, onClose, children, large = 460 }: { titre: string; onClose: () => void; children: ReactNode; large?: number }) {
   const carte = useRef<HTMLDivElement>(null);
   useEchap(onClose);
+  useRetourFocus();
   useEffect(() => {
     carte.current?.querySelector<HTMLElement>('h2')?.focus();
     const piege = (e: KeyboardEvent) => pieger(e, carte.current);
@@ -58,7 +60,7 @@ function Modale({ titre, onClose, children, large = 460 }: { titre: string; onCl
     return () => document.removeEventListener('keydown', piege);
   }, []);
   return (
-    <div className="overlay" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
+    <div className="overlay sav-voile" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
       <div ref={carte} className="sav-modale" style={{ maxWidth: large }} role="dialog" aria-modal="true" aria-labelledby="sav-modale-titre">
         <h2 id="sav-modale-titre" tabIndex={-1}>
           {titre}

@@ -7,6 +7,7 @@ import { instantanesPourEcran, lireInstantane } from '../../store';
 import { useEchap } from '../../shell/kit';
 import { pieger } from '../../shell/dialogues/focus';
 import { dateVersion } from './dates';
+import { useRetourFocus } from '../../shell/app/retourFocus';
 import type { ContexteOnglet } from '../cadre/contexte';
 import './sauvegarde.css';
 
@@ -18,6 +19,7 @@ export default function FenetreVersions({ ctx, onClose }: { ctx: ContexteOnglet;
   const [restauree, setRestauree] = useState<number | null>(null);
   const carte = useRef<HTMLDivElement>(null);
   useEchap(onClose);
+  useRetourFocus();
 
   useEffect(() => {
     carte.current?.querySelector<HTMLElement>('h2')?.focus();
@@ -43,7 +45,7 @@ export default function FenetreVersions({ ctx, onClose }: { ctx: ContexteOnglet;
   };
 
   return (
-    <div className="overlay vers-voile" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
+    <div className="overlay sav-voile vers-voile" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
       <div ref={carte} className="vers-carte" role="dialog" aria-modal="true" aria-labelledby="vers-titre">
         <div className="vers-tete">
           <h2 id="vers-titre" tabIndex={-1}>

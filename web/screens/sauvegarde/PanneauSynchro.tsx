@@ -211,7 +211,7 @@ export function PanneauSynchro({ dossiers, charger }: { dossiers: DossierApp[]; 
       </p>
       {ouvert && resultat && (
         <div
-          className="overlay sync-voile"
+          className="overlay sav-voile sync-voile"
           onMouseDown={(e) => {
             if (e.target === e.currentTarget && !occupe) fermer();
           }}

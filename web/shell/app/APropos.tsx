@@ -8,6 +8,7 @@ import { ouvrirLien } from '../../bridge';
 import { anneeCouverte } from '../../model/reference';
 import { useLangue } from '../../i18n';
 import { VERSION_APP } from './services';
+import { useRetourFocus } from './retourFocus';
 import './app.css';
 
 /** "Barèmes de l'année {annee}."; the placeholder stays when no table holds a year. */
@@ -46,6 +47,7 @@ export function CarteAPropos() {
 
 export function DialogueAPropos({ onClose }: { onClose: () => void }) {
   useLangue();
+  useRetourFocus();
   const fermer = useRef<HTMLButtonElement>(null);
   useEffect(() => {
     fermer.current?.focus();
