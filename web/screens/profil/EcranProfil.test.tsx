@@ -1,7 +1,7 @@
 // The profile screen drawn in jsdom: what a received share sees of the lower
 // half, the single ceiling field when the ceiling follows the periods, the pause
 // dialog, the warning before editing the history, every edit through the updater.
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { enregistrerHoteConfirmation, type DemandeConfirmation } from '../../shell/dialogues';
 import EcranProfil from './EcranProfil';
@@ -131,6 +131,28 @@ describe('EcranProfil', () => {
       expect(screen.queryByText('estimé')).toBeNull();
     } finally {
       retirer();
+    }
+  });
+
+  it('arrivée du calendrier « mdph » : la clé est retirée, la carte des organismes ouverte, la fiche MDPH centrée 180 ms après', () => {
+    vi.useFakeTimers();
+    const vus: string[] = [];
+    const avant = Element.prototype.scrollIntoView;
+    Element.prototype.scrollIntoView = function (this: Element) {
+      vus.push(this.id);
+    };
+    try {
+      sessionStorage.setItem('ql_org_cible', 'mdph');
+      monter({ organismes: [{ type: 'CPAM' }, { type: 'MDPH' }] });
+      expect(sessionStorage.getItem('ql_org_cible')).toBeNull();
+      expect(screen.getByRole('button', { name: /Organismes qui me suivent/ }).getAttribute('aria-expanded')).toBe('true');
+      act(() => vi.advanceTimersByTime(170));
+      expect(vus).toEqual([]);
+      act(() => vi.advanceTimersByTime(20));
+      expect(vus).toEqual(['org-fiche-1']);
+    } finally {
+      Element.prototype.scrollIntoView = avant;
+      vi.useRealTimers();
     }
   });
 });

@@ -108,11 +108,12 @@ describe('dates d’un organisme', () => {
     ],
   };
 
-  it('montrées : celles de l’année et les récurrentes, triées, dates réelles seulement', () => {
+  it('montrées : celles de l’année et les récurrentes, triées, dates réelles seulement (une date gardée telle qu’affichée est relue)', () => {
     expect(datesAffichees(org, 2026).map((d) => [d.libelle, d.date, d.recurrence, d.id])).toEqual([
       ['Chaque mois', '2024-01-05', 'mensuelle', 'ech3'],
       ['Sans id', '2026-03-01', 'aucune', '2026-03-01'],
       ['Contrôle', '2026-09-10', 'aucune', 'ech1'],
+      ['Date affichée', '2026-09-10', 'aucune', 'ech4'],
     ]);
   });
 

@@ -132,17 +132,30 @@ function dateReelle(d: unknown): d is string {
   return typeof d === 'string' && /^\d{4}-\d{2}-\d{2}$/.test(d) && dateValide(d, new Date(9999, 0, 1));
 }
 
+/**
+ * The ISO date of a stored date: YYYY-MM-DD as it is, or a date kept the way it
+ * was shown (DD/MM/YYYY) read back; null when it names no real day.
+ */
+export function dateIso(d: unknown): string | null {
+  if (typeof d !== 'string') return null;
+  const t = d.trim();
+  const affichee = /^(\d{2})\/(\d{2})\/(\d{4})$/.exec(t);
+  const iso = affichee ? `${affichee[3]}-${affichee[2]}-${affichee[1]}` : t;
+  return dateReelle(iso) ? iso : null;
+}
+
 export function datesAffichees(org: Organisme, annee: number): DateAffichee[] {
   const l = Array.isArray(org.echeances) ? org.echeances : [];
   const out: DateAffichee[] = [];
   l.forEach((e: EcheanceOrganisme, position) => {
-    if (!e || !dateReelle(e.date)) return;
-    if (!recurrente(e.recurrence) && Number(e.date.slice(0, 4)) !== annee) return;
+    const date = e ? dateIso(e.date) : null;
+    if (date === null) return;
+    if (!recurrente(e.recurrence) && Number(date.slice(0, 4)) !== annee) return;
     out.push({
       position,
-      id: e.id != null && String(e.id) !== '' ? String(e.id) : e.date,
+      id: e.id != null && String(e.id) !== '' ? String(e.id) : date,
       libelle: String(e.libelle ?? '').trim(),
-      date: e.date,
+      date,
       recurrence: recurrente(e.recurrence) ? String(e.recurrence) : 'aucune',
     });
   });
