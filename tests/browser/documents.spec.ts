@@ -107,6 +107,9 @@ describe('documents tab with the desktop shell', () => {
     expect(await page.getByText('/home/essai/Documents/Oravelis/documents/Lina Morel__d_docs').count()).toBe(1);
     expect(await page.getByRole('button', { name: 'Ouvrir dans le gestionnaire de fichiers' }).count()).toBe(1);
     expect(await violationsGraves(page)).toEqual([]);
+    await page.getByRole('button', { name: '↻ Actualiser' }).click();
+    await page.getByRole('status').getByText('Liste actualisée.').waitFor();
+    await page.getByRole('status').getByRole('button', { name: 'Fermer' }).click();
 
     // The found file: guessed issuer, type and period; tied to the March entry; filed without import.
     await page.getByRole('button', { name: 'Classer', exact: true }).click();
@@ -227,6 +230,10 @@ describe('documents tab with the desktop shell', () => {
     await page.locator('.doc-carte', { hasText: 'avis-imposition' }).getByRole('button', { name: /^Retirer ce document/ }).click();
     await retrait.getByRole('button', { name: 'Mettre la copie du coffre à la corbeille' }).click();
     await page.getByText('Fichier envoyé à la corbeille — récupérable depuis la corbeille du gestionnaire de fichiers.').waitFor();
+    // The list's change rescans the folder without taking the notice's place.
+    await expect.poll(async () => (await appels(page, 'lister_documents_coffre')).length).toBeGreaterThan(6);
+    await page.waitForTimeout(200);
+    expect(await page.locator('.doc-notice span').textContent()).toBe('Fichier envoyé à la corbeille — récupérable depuis la corbeille du gestionnaire de fichiers.');
     expect((await stocke(page, idDossier)).coffre.map((d: Objet) => d.nomFichier)).not.toContain('avis-imposition-2024.pdf');
     expect(await page.evaluate(() => (window as unknown as { __coquille: Coquille }).__coquille.fichiers)).not.toContain('avis-imposition-2024.pdf');
     expect(await page.evaluate(() => document.activeElement !== document.body)).toBe(true);

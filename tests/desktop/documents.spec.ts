@@ -110,7 +110,7 @@ describe('onglet Mes documents dans la fenêtre', () => {
     expect(fs.readdirSync(path.join(corbeille, 'files'))).toEqual(['bulletin_salaire_mars_2024_cpam.pdf']);
     expect(fs.readFileSync(path.join(corbeille, 'files', 'bulletin_salaire_mars_2024_cpam.pdf'), 'utf8')).toBe(PDF);
     expect(fs.readFileSync(path.join(corbeille, 'info', 'bulletin_salaire_mars_2024_cpam.pdf.trashinfo'), 'utf8')).toMatch(/^Path=.*bulletin_salaire_mars_2024_cpam\.pdf$/m);
-    expect(await s.executer(`return JSON.parse(localStorage.getItem('quillane:dossier:d_doc')).coffre.length`)).toBe(0);
+    await jusqua(() => s.executer<boolean>(`return JSON.parse(localStorage.getItem('quillane:dossier:d_doc')).coffre.length === 0`));
     expect(await s.executer('return document.querySelector(".doc-notice span").textContent')).toBe(
       'Fichier envoyé à la corbeille — récupérable depuis la corbeille du gestionnaire de fichiers.',
     );

@@ -236,18 +236,24 @@ export default function EcranDocuments({ ctx, surligne = null }: ProprietesEcran
   coffreRef.current = coffre;
   const connusRef = useRef(connus);
   connusRef.current = connus;
+  // The last "Actualiser" answered: its notice shows once, not at the scans a change of the list makes.
+  const scanVu = useRef(0);
   useEffect(() => {
     if (!bureau || !pret) return;
     let actuel = true;
+    const demande = scan > scanVu.current;
     void (async () => {
       // A folder renamed behind the application's back is found again by its id before listing.
-      if (scan > 0) await migrerCoffreParId(String(dossier.id ?? ''), sousDossier, libelleCoffre(dossier));
+      if (demande) await migrerCoffreParId(String(dossier.id ?? ''), sousDossier, libelleCoffre(dossier));
       const listing = await listerDocumentsCoffre(sousDossier);
       if (!actuel || !vivant.current) return;
       const r = rapprocher(coffreRef.current, listing, connusRef.current);
       setAClasser(r.aClasser);
       setManquants(r.manquants);
-      if (scan > 0) setNotice({ message: t('doc.toastActualise') });
+      if (demande && scan > scanVu.current) {
+        scanVu.current = scan;
+        setNotice({ message: t('doc.toastActualise') });
+      }
     })();
     return () => {
       actuel = false;
