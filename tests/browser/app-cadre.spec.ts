@@ -186,8 +186,11 @@ describe('onglets au clavier', () => {
     await page.getByRole('tab', { name: 'Tableau de bord' }).focus();
     await page.keyboard.press('ArrowRight');
     await expect.poll(actif).toMatchObject({ focus: 'Saisie', choisi: 'Saisie' });
+    // Tabs hidden to the right: an arrow says the row scrolls; at the end, one to the left.
+    await expect.poll(() => page.locator('.tab-fleche.droite').count()).toBe(1);
     await page.keyboard.press('End');
     await expect.poll(actif).toEqual({ focus: 'Partage & droits', choisi: 'Partage & droits', visible: true });
+    await expect.poll(() => page.locator('.tab-fleche.gauche').count()).toBe(1);
     await page.keyboard.press('ArrowRight');
     await expect.poll(actif).toMatchObject({ focus: 'Tableau de bord', choisi: 'Tableau de bord' });
     await page.keyboard.press('ArrowLeft');

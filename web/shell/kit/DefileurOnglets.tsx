@@ -169,11 +169,31 @@ export function DefileurOnglets({ actif, children, className, ...reste }: Propri
     maj.current();
   }, [actif]);
 
+  // Arrows at an edge where tabs are hidden: they show that the row scrolls and
+  // move it by most of its width (the keyboard has the tabs' own arrow keys).
+  const defiler = (sens: 1 | -1) => {
+    const el = rangee.current;
+    if (!el) return;
+    const pas = sens * Math.max(120, el.clientWidth * 0.6);
+    if (typeof el.scrollBy === 'function') el.scrollBy({ left: pas, behavior: mouvementReduit() ? 'auto' : 'smooth' });
+    else el.scrollLeft += pas;
+  };
+
   return (
     <div className={'tabwrap' + (bords.fl ? ' fl' : '') + (bords.fr ? ' fr' : '')}>
       <div ref={rangee} className={'tabbar' + (className ? ` ${className}` : '')} {...reste}>
         {children}
       </div>
+      {bords.fl && (
+        <button type="button" className="tab-fleche gauche" tabIndex={-1} aria-hidden="true" onClick={() => defiler(-1)}>
+          ‹
+        </button>
+      )}
+      {bords.fr && (
+        <button type="button" className="tab-fleche droite" tabIndex={-1} aria-hidden="true" onClick={() => defiler(1)}>
+          ›
+        </button>
+      )}
     </div>
   );
 }
