@@ -99,8 +99,10 @@ describe('écran de sauvegarde dans un navigateur', () => {
     const zip = await telecharger(page, () => page.getByRole('button', { name: /Ma copie de secours/ }).click());
     expect(path.basename(zip)).toMatch(/^MARTIN Léa_dossier-complet_.*_0-doc\.zip$/);
     // the same archive, as another dossier's newer version
-    const { lireDossierComplet, zipDossierComplet } = await import('../../web/formats/archive');
-    const lu = lireDossierComplet(new Uint8Array(fs.readFileSync(zip)));
+    const { ecrireZip, lireZip } = await import('../../web/formats/zip');
+    const entrees = lireZip(new Uint8Array(fs.readFileSync(zip)));
+    expect(entrees.map((e) => e.nom)).toEqual(['vor-dossier.json']);
+    const lu = JSON.parse(new TextDecoder().decode(entrees[0].octets));
     // Léa's dossier as the application wrote it, made Paul's: nothing of Paul's is lost
     const paulPlusRecent = {
       ...lu.dossier,
@@ -111,7 +113,8 @@ describe('écran de sauvegarde dans un navigateur', () => {
       revision: 2,
     };
     const fichierPaul = path.join(tmp, 'paul.zip');
-    fs.writeFileSync(fichierPaul, zipDossierComplet(paulPlusRecent, [], lu.manifeste.version));
+    const manifeste = { ...lu, dossier: paulPlusRecent };
+    fs.writeFileSync(fichierPaul, ecrireZip([{ nom: 'vor-dossier.json', octets: new TextEncoder().encode(JSON.stringify(manifeste)) }]));
     await page.locator('[data-role="sav-charger-complet"]').setInputFiles(fichierPaul);
     const decision = page.getByRole('dialog');
     expect(await decision.locator('h2').textContent()).toBe('Ce fichier est une version de votre dossier « Paul ROY ».');
