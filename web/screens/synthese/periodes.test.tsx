@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { cleanup, render } from '@testing-library/react';
+import { cleanup, fireEvent, render } from '@testing-library/react';
 import { bilanAnnuel, type SousPeriode } from '../../model';
 import { BilanImprimable } from './BilanImprimable';
 import { TableauPeriodes } from './Frise';
@@ -86,5 +86,41 @@ describe('simulation', () => {
     expect(o[o.length - 1]).toBe('autre');
     expect(new Set(o).size).toBe(o.length);
     expect(ordreSources({})[0]).toBe('pension');
+  });
+});
+
+describe('annual summary with months outside invalidity', () => {
+  const profil = {
+    prenom: 'Léa',
+    nom: 'MARTIN',
+    regimeSocial: 'regime-general',
+    cat: 'CAT 1',
+    smc: '24000',
+    situationPeriodes: [
+      { debut: '2024-01', fin: '2025-03', cat: 'CAT 1' },
+      { debut: '2025-04', fin: '2025-05', cat: 'Sans invalidité' },
+      { debut: '2025-06', fin: null, cat: 'CAT 1' },
+    ],
+  };
+  const journal = Array.from({ length: 12 }, (_, mois) => ({ id: `s${mois}`, sourceKey: 'salaire', montantBrut: 1000, montantNet: 800, mois, annee: 2025 }));
+  const r = bilanAnnuel(journal, profil as never, 2025);
+
+  it('shows "hors invalidité" and the "hors cumul" pill for April and May whatever their amounts, with the French tooltip on the entry', () => {
+    const { container } = render(
+      <BilanImprimable resultat={r} annee={2025} setAnnee={() => {}} annees={[2025]} profil={profil} journal={journal} centimes={false} setCentimes={() => {}} />,
+    );
+    const ligne = (m: number) => container.querySelector(`tr[data-mois="${m}"]`)!;
+    for (const m of [3, 4]) {
+      const td = ligne(m).querySelectorAll('td');
+      expect(texte(td[2])).toBe('⏸️ hors invalidité');
+      expect(texte(td[4])).toBe('—');
+      expect(texte(td[5])).toBe('hors cumul');
+    }
+    // The break makes the ceiling vary over the year: the other months read "par période".
+    expect(texte(ligne(2).querySelectorAll('td')[5])).toBe(r.parPeriode ? 'par période' : 'Conforme');
+    fireEvent.click(ligne(3).querySelector('button') as HTMLButtonElement);
+    const hors = container.querySelector('tr.syn-sous-ligne .syn-hors') as HTMLElement | null;
+    expect(texte(hors)).toBe('⏸️ mois hors invalidité — non compté');
+    expect(hors?.title).toBe('Vous avez déclaré ne pas être en invalidité de avril 2025 à mai 2025 : ces revenus ne sont pas pris en compte par la CPAM.');
   });
 });
