@@ -164,6 +164,14 @@ describe('versions antérieures', () => {
     expect(screen.queryByRole('status')).toBeNull();
   });
 
+  it('un partage reçu en lecture seule liste ses versions sans proposer de les restaurer', () => {
+    localStorage.setItem('quillane:snap:d_1:1700000000000', JSON.stringify(ouvert));
+    const { ctx } = contexte();
+    render(<FenetreVersions ctx={{ ...ctx, lectureSeule: true }} onClose={() => {}} />);
+    expect(document.querySelectorAll('.vers-ligne')).toHaveLength(1);
+    expect(screen.queryByRole('button', { name: /^Restaurer/ })).toBeNull();
+  });
+
   it('une démo demande d’ouvrir un dossier d’abord, sans liste', () => {
     localStorage.setItem('quillane:snap:d_1:1700000000000', JSON.stringify(ouvert));
     render(<FenetreVersions ctx={contexte({ ...ouvert, demo: true }).ctx} onClose={() => {}} />);

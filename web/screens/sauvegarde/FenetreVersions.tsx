@@ -1,6 +1,7 @@
 // Earlier versions of the open dossier: the snapshots kept on this computer,
 // newest first; one is put back in place of the present content, which stays
-// as the before-image so that the restore can be undone.
+// as the before-image so that the restore can be undone. A read-only received
+// share lists its versions but offers no restore.
 import { useEffect, useRef, useState } from 'react';
 import { localeCourante, useLangue } from '../../i18n';
 import { instantanesPourEcran, lireInstantane } from '../../store';
@@ -96,6 +97,7 @@ export default function FenetreVersions({ ctx, onClose }: { ctx: ContexteOnglet;
                       ) : (
                         <>
                           <span>{date}</span>
+                          {!ctx.lectureSeule && (
                           <button
                             type="button"
                             className="btn ghost sm"
@@ -104,6 +106,7 @@ export default function FenetreVersions({ ctx, onClose }: { ctx: ContexteOnglet;
                           >
                             {t('vers.restaurer')}
                           </button>
+                          )}
                         </>
                       )}
                     </li>
