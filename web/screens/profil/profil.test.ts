@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { bilanAnnuel } from '../../model';
+import { anneesProposees } from '../../shell/kit/moisAnnee';
 import {
   ajouterPeriode,
   anneeDue,
@@ -121,6 +122,9 @@ describe('périodes de catégorie', () => {
   });
 
   it('les sélecteurs de mois remontent aussi loin que les données du dossier', () => {
+    const annees = anneesProposees(JUILLET_2026, anneeMinimaleMois({ dateReco: '2009-06-02' }));
+    expect([annees[0], annees[annees.length - 1], annees.length]).toEqual([2027, 2009, 19]);
+    expect(anneesProposees(JUILLET_2026, 2020).at(-1)).toBe(2015);
     expect(anneeMinimaleMois({})).toBe(2015);
     expect(anneeMinimaleMois({ dateReco: '2009-06-02' })).toBe(2009);
     expect(anneeMinimaleMois({ situationPeriodes: [{ debut: '2004-01', fin: '2010-12' }] })).toBe(2004);
