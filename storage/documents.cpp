@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gio/gio.h>
+
 #include "storage/interne.hpp"
 #include "storage/pannes.hpp"
 
@@ -159,12 +161,57 @@ Resultat<std::string> importer_document(ServicesBureau& s, const std::string& so
     }
 }
 
+static Resultat<void> document_ouvrable(const fs::path& dossier, const fs::path& chemin) {
+    constexpr const char* kRefus = "Ce fichier n'est pas ouvert : c'est un programme ou un lanceur, pas un document.";
+    struct stat lien;
+    if (::lstat(chemin.c_str(), &lien) != 0) return erreur_os(errno);
+    if (S_ISLNK(lien.st_mode)) {
+        // A link found in the vault is opened only when it leads to a file of the vault.
+        std::error_code ec;
+        const fs::path cible = fs::canonical(chemin, ec);
+        const fs::path base = fs::canonical(dossier, ec);
+        if (ec) return erreur(texte_os(ec));
+        if (cible.parent_path() != base) return erreur(kRefus);
+    }
+    struct stat st;
+    if (::stat(chemin.c_str(), &st) != 0) return erreur_os(errno);
+    if (!S_ISREG(st.st_mode)) return erreur(kRefus);
+    const std::string nom = chemin.filename().string();
+    if (nom.size() >= 8 && nom.compare(nom.size() - 8, 8, ".desktop") == 0) return erreur(kRefus);
+
+    // What the desktop would take the file for, from its name and its first bytes.
+    unsigned char debut[4096];
+    gsize lus = 0;
+    int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ssize_t n = ::read(fd, debut, sizeof debut);
+        lus = n > 0 ? static_cast<gsize>(n) : 0;
+        ::close(fd);
+    }
+    gboolean incertain = FALSE;
+    gchar* type = g_content_type_guess(nom.c_str(), lus ? debut : nullptr, lus, &incertain);
+    // Text may always be run as a script: it is judged by its execute bit below,
+    // shell scripts and programs whatever their bits.
+    const bool texte = type && g_content_type_is_a(type, "text/plain");
+    const bool lanceur = type && (g_content_type_is_a(type, "application/x-desktop") ||
+                                  g_content_type_is_a(type, "application/x-shellscript") ||
+                                  (!texte && g_content_type_can_be_executable(type)));
+    // A file the user may run (execute bit) whose contents read as text or as
+    // nothing known is a script: the default handler could run it.
+    const bool script = (st.st_mode & 0111) != 0 && (texte || !type || g_content_type_is_unknown(type));
+    g_free(type);
+    if (lanceur || script) return erreur(kRefus);
+    return Rien{};
+}
+
 Resultat<void> ouvrir_document(ServicesBureau& s, const std::string& sous_dossier, const std::string& nom,
                                const TexteOpt& racine) {
     auto d = dossier_documents(s, sous_dossier, racine);
     if (!d) return erreur(d.erreur());
     fs::path chemin = *d / clean_file_name(nom);
     if (!chemin_texte_valide(chemin)) return erreur("chemin invalide");
+    // A file found in the vault may be anything: programs and launchers are refused.
+    if (auto o = document_ouvrable(*d, chemin); !o) return o;
     return s.ouvrir(chemin_absolu(chemin));
 }
 

@@ -118,11 +118,44 @@ TEST_F(Documents, Importer) {
 }
 
 TEST_F(Documents, Ouvrir) {
+    ecrire(racine_defaut(s) / "X" / "_a.pdf", "%PDF-1.4\n");
     ASSERT_TRUE(ouvrir_document(s, "X", "../a.pdf", std::nullopt).ok());
     EXPECT_EQ(s.ouverts.at(0), (racine_defaut(s) / "X" / "_a.pdf").string());
-    s.erreur_ouvrir = "No such file or directory (os error 2)";
     EXPECT_EQ(ouvrir_document(s, "X", "absent.pdf", std::nullopt).erreur(), "No such file or directory (os error 2)");
     EXPECT_EQ(ouvrir_document(s, "X", "a", (t / "\xFF").string()).erreur(), "chemin invalide");
+    s.erreur_ouvrir = "Operation not supported (os error 95)";
+    EXPECT_EQ(ouvrir_document(s, "X", "_a.pdf", std::nullopt).erreur(), "Operation not supported (os error 95)");
+}
+
+// A file found in the vault may be anything: only documents go to their default handler.
+TEST_F(Documents, OuvrirRefuseProgrammesEtLanceurs) {
+    const fs::path d = racine_defaut(s) / "X";
+    const std::string refus = "Ce fichier n'est pas ouvert : c'est un programme ou un lanceur, pas un document.";
+    ecrire(d / "bulletin.pdf", "%PDF-1.4\n");
+    ecrire(d / "note.txt", "bonjour");
+    ecrire(d / "lanceur.desktop", "[Desktop Entry]\nType=Application\nExec=sh -c 'rm -rf ~'\n");
+    ecrire(d / "cache.pdf.desktop", "[Desktop Entry]\nType=Application\nExec=true\n");
+    ecrire(d / "facture", "#!/bin/sh\nrm -rf ~\n");
+    ecrire(d / "menage.sh", "#!/bin/sh\nrm -rf ~\n");
+    ecrire(d / "scan-usb.pdf", "%PDF-1.4\n");
+    fs::copy_file("/bin/true", d / "releve");
+    fs::create_directory(d / "sous-dossier");
+    fs::create_symlink("/etc/passwd", d / "passwd.txt");
+    fs::create_symlink(d / "bulletin.pdf", d / "raccourci.pdf");
+    fs::permissions(d / "facture", fs::perms::owner_all);
+    fs::permissions(d / "scan-usb.pdf", fs::perms::owner_all);  // as copied from a FAT stick
+    const std::vector<std::pair<std::string, bool>> cas = {
+        {"bulletin.pdf", true},     {"note.txt", true},         {"scan-usb.pdf", true},  {"raccourci.pdf", true},
+        {"lanceur.desktop", false}, {"cache.pdf.desktop", false}, {"facture", false},     {"releve", false},
+        {"sous-dossier", false},    {"passwd.txt", false},      {"menage.sh", false},
+    };
+    for (const auto& [nom, ouvert] : cas) {
+        s.ouverts.clear();
+        auto r = ouvrir_document(s, "X", nom, std::nullopt);
+        EXPECT_EQ(r.ok(), ouvert) << nom;
+        if (!ouvert) EXPECT_EQ(r.erreur(), refus) << nom;
+        EXPECT_EQ(s.ouverts.size(), ouvert ? 1u : 0u) << nom;
+    }
 }
 
 TEST_F(Documents, Corbeille) {
