@@ -261,6 +261,13 @@ describe('profil : organismes, courrier, accessibilité', () => {
     expect(ech).toEqual([{ id: expect.stringMatching(/^ech\d+$/), libelle: 'Contrôle', date: '2025-09-10', recurrence: 'mensuelle' }]);
     await fiche.getByRole('button', { name: 'Retirer cette date' }).click();
     expect((await stocke(page)).profil.organismes[0].echeances).toEqual([]);
+    // the focus does not fall back to the page when what held it goes away
+    const focus = () => page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.textContent ?? document.activeElement?.tagName);
+    await page.waitForFunction(() => document.activeElement !== document.body);
+    expect(await page.evaluate(() => (document.activeElement as HTMLInputElement).placeholder)).toBe('Contrôle, déclaration, envoi…');
+    await fiche.getByRole('button', { name: 'Retirer cet organisme' }).click();
+    await page.waitForFunction(() => document.activeElement?.textContent === 'Ajouter un organisme');
+    expect(await focus()).toBe('Ajouter un organisme');
   });
 
   it('courrier copié (texte exact dans le presse-papiers), copie refusée sans « ✓ Copié » ; axe-core sur l’écran, les estimateurs et le courrier', async () => {

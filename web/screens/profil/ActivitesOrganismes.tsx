@@ -35,6 +35,7 @@ import {
 } from './organismes';
 import type { ProfilEdite } from './profil';
 import { CLE_ORG_CIBLE } from '../../store/cles';
+import { focaliserApres } from './focus';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 type MajProfil = (f: (p: ProfilEdite) => ProfilEdite) => void;
@@ -107,7 +108,8 @@ export function Activites({ profil, setProfil }: { profil: ProfilEdite; setProfi
                       style={{ background: c }}
                       aria-label={c}
                       aria-pressed={c === couleur}
-                      onClick={() => {
+                      onClick={(e) => {
+                        focaliserApres(e.currentTarget, '.prf-couleurs', '.prf-pastille');
                         changer(i, { couleur: c });
                         setPalette(null);
                       }}
@@ -120,7 +122,8 @@ export function Activites({ profil, setProfil }: { profil: ProfilEdite; setProfi
                 className="prf-x"
                 title={t('prof2.retirer')}
                 aria-label={t('prof2.retirer')}
-                onClick={() => {
+                onClick={(e) => {
+                  focaliserApres(e.currentTarget, '.carte-repliable-corps', '[data-ajout="activite"]');
                   setPalette(null);
                   setProfil((p) => ({ ...p, activites: (Array.isArray(p.activites) ? p.activites : []).filter((_a: unknown, j: number) => j !== i) }));
                 }}
@@ -134,6 +137,7 @@ export function Activites({ profil, setProfil }: { profil: ProfilEdite; setProfi
       <button
         type="button"
         className="btn sm ghost"
+        data-ajout="activite"
         onClick={() => setProfil((p) => ({ ...p, activites: [...(Array.isArray(p.activites) ? p.activites : []), nouvelleActivite(Array.isArray(p.activites) ? p.activites.length : 0)] }))}
       >
         {t('prof2.ajouterActivite')}
@@ -161,7 +165,10 @@ export function DatesOrganisme({ org, majOrg, annee }: { org: Organisme; majOrg:
             <li key={d.position + ':' + d.id}>
               <strong>{dateCourte(d.date)}</strong> <span>{d.libelle}</span>{' '}
               {d.recurrence !== 'aucune' && <span className="puce prf-badge">{t(`cal.rec_${d.recurrence}`)}</span>}{' '}
-              <button type="button" className="prf-x" title={t('prof2.datesRetirer')} aria-label={t('prof2.datesRetirer')} onClick={() => majOrg((o) => retirerDate(o, d.position))}>
+              <button type="button" className="prf-x" title={t('prof2.datesRetirer')} aria-label={t('prof2.datesRetirer')} onClick={(e) => {
+                  focaliserApres(e.currentTarget, '.prf-dates', 'input');
+                  majOrg((o) => retirerDate(o, d.position));
+                }}>
                 ×
               </button>
             </li>
@@ -191,7 +198,8 @@ export function DatesOrganisme({ org, majOrg, annee }: { org: Organisme; majOrg:
           type="button"
           className="btn sm"
           disabled={!possible}
-          onClick={() => {
+          onClick={(e) => {
+            focaliserApres(e.currentTarget, '.prf-dates', 'input');
             majOrg((o) => ajouterDate(o, libelle, date, recurrence));
             setLibelle('');
             setDate('');
@@ -271,7 +279,11 @@ function FicheOrganisme({
           </button>
         ) : null}
         <span className="prf-espace" />
-        <button type="button" className="prf-x" title={t('prof2.retirerOrganisme')} aria-label={t('prof2.retirerOrganisme')} onClick={retirer}>
+        <button type="button" className="prf-x" title={t('prof2.retirerOrganisme')} aria-label={t('prof2.retirerOrganisme')} onClick={(e) => {
+            focaliserApres(e.currentTarget, '.carte-repliable-corps', '[data-ajout="organisme"]');
+            retirer();
+          }}
+        >
           ×
         </button>
       </div>
@@ -409,7 +421,7 @@ export function Organismes({ profil, setProfil, cible }: { profil: ProfilEdite; 
           retirer={() => setProfil((p) => ({ ...p, organismes: liste(p).filter((_x, j) => j !== i) }))}
         />
       ))}
-      <button type="button" className="btn sm ghost prf-ajout-org" onClick={() => setProfil((p) => ({ ...p, organismes: [...liste(p), nouvelOrganisme()] }))}>
+      <button type="button" className="btn sm ghost prf-ajout-org" data-ajout="organisme" onClick={() => setProfil((p) => ({ ...p, organismes: [...liste(p), nouvelOrganisme()] }))}>
         {t('prof2.ajouterOrganisme')}
       </button>
     </CarteRepliable>

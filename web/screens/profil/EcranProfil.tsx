@@ -29,6 +29,7 @@ import { CourrierCaisse } from './CourrierCaisse';
 import { EstimateurPension, EstimateurPlafond } from './Estimateurs';
 import { Modale } from './Modale';
 import { ChampMontant } from './ChampMontant';
+import { focaliserApres } from './focus';
 import {
   CATEGORIES_PERIODE,
   ajouterPeriode,
@@ -250,7 +251,10 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
                       className="prf-x"
                       title={t('prof.retirerPeriode')}
                       aria-label={t('prof.retirerPeriode')}
-                      onClick={() => setProfil((pr) => retirerPeriode(pr, i))}
+                      onClick={(e) => {
+                        focaliserApres(e.currentTarget, '.carte-repliable-corps', '[data-ajout="periode"]');
+                        setProfil((pr) => retirerPeriode(pr, i));
+                      }}
                     >
                       ×
                     </button>
@@ -283,7 +287,7 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
             );
           })}
         </div>
-        <button type="button" className="btn sm ghost" onClick={() => setProfil((pr) => ajouterPeriode(pr))}>
+        <button type="button" className="btn sm ghost" data-ajout="periode" onClick={() => setProfil((pr) => ajouterPeriode(pr))}>
           + {t('prof.ajouterPeriode')}
         </button>
         <p className="hint">{tr('prof.noteNotifFoi')}</p>
@@ -474,7 +478,10 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
                     className="prf-x"
                     title={t('prof.retirerAnnee')}
                     aria-label={t('prof.retirerAnnee')}
-                    onClick={() => setProfil((p) => ({ ...p, plafonds: (Array.isArray(p.plafonds) ? p.plafonds : []).filter((_r: unknown, j: number) => j !== i) }))}
+                    onClick={(e) => {
+                      focaliserApres(e.currentTarget, '.prf-historique', '[data-ajout="annee"]');
+                      setProfil((p) => ({ ...p, plafonds: (Array.isArray(p.plafonds) ? p.plafonds : []).filter((_r: unknown, j: number) => j !== i) }));
+                    }}
                   >
                     ×
                   </button>
@@ -483,6 +490,7 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
               <button
                 type="button"
                 className="btn sm ghost"
+                data-ajout="annee"
                 onClick={() =>
                   setProfil((p) => ({ ...p, plafonds: [...(Array.isArray(p.plafonds) ? p.plafonds : []), { annee: anneeNouvelleEntree(p), smc: '', smab: '' }] }))
                 }

@@ -7,6 +7,7 @@ import { estIeg, estimerPension, estimerSmc, formatEuros } from '../../model';
 import { TexteGras } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
 import { ChampMontant } from './ChampMontant';
+import { focaliserApres } from './focus';
 import type { ProfilEdite } from './profil';
 
 function Panneau({
@@ -73,7 +74,14 @@ function Resultat(p: { montant: number; centimes?: boolean; libelle: string; suf
         {p.suffixe}
       </div>
       <p className="hint">{p.detail}</p>
-      <button type="button" className="btn sm" onClick={p.utiliser}>
+      <button
+        type="button"
+        className="btn sm"
+        onClick={(e) => {
+          focaliserApres(e.currentTarget, '.prf-estim', '.prf-estim-entete');
+          p.utiliser();
+        }}
+      >
         {p.bouton}
       </button>
     </div>
