@@ -12,6 +12,9 @@ namespace vor {
 
 namespace {
 
+// The shell event that carries the window's close request to the page.
+constexpr const char* kEvenementDemandeFermeture = "fenetre:fermeture-demandee";
+
 class PoigneesGtk : public PoigneesMenuEdition {
 public:
     std::vector<GtkWidget*> elements;
@@ -84,6 +87,19 @@ std::string script_menu(const std::string& id) {
     return {};
 }
 
+void quitter_depuis_menu(Application& app) {
+    // The same road as the window's close button: while the interface listens
+    // to close requests it runs its quit flow (backup, unsaved work, last
+    // writes) and closes the window itself; with nothing unsaved that is at once.
+    Fenetre* f = app.fenetre("main");
+    if (f && f->fenetre_gtk() && f->ecoute(kEvenementDemandeFermeture)) {
+        gtk_window_close(f->fenetre_gtk());
+        return;
+    }
+    // No interface to ask (a page that failed to start): end as before.
+    app.quitter();
+}
+
 void on_menu_event(Application& app, const std::string& id) {
     if (id == "aide-site" || id == "aide-maj") {
         (void)app.ouvrir_externe(app.contexte().configuration.marque.site());
@@ -111,7 +127,7 @@ Resultat<void> setup_application(Application& app, EnvironnementCommandes& env) 
     GtkWidget* quitter = gtk_menu_item_new_with_label("Quitter");
     gtk_widget_add_accelerator(quitter, "activate", raccourcis, GDK_KEY_q, GDK_CONTROL_MASK, GTK_ACCEL_VISIBLE);
     g_signal_connect(quitter, "activate", G_CALLBACK(+[](GtkMenuItem*, gpointer p) {
-                         static_cast<Application*>(p)->quitter();
+                         quitter_depuis_menu(*static_cast<Application*>(p));
                      }),
                      &app);
     gtk_menu_shell_append(GTK_MENU_SHELL(fichier), quitter);

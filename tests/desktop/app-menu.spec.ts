@@ -1,7 +1,7 @@
 // The native menu acting on the interface in the real window: "Annuler" and
 // "Rétablir" of the Édition menu step the open dossier's history (and do nothing
 // on the home screen, where they are disabled), "Quitter" right after a change to
-// a dossier already stored keeps the change, and the quit flow's "Configurer
+// a dossier already stored runs the quit flow and keeps the change, and the quit flow's "Configurer
 // maintenant" with the folder picker closed backs nothing up and closes.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -72,7 +72,7 @@ describe('menu natif et interface', () => {
     expect(await s.executer<string>(`return __stocke().profil.regimeSocial`)).toBe('regime-general');
   });
 
-  it('« Quitter » juste après un changement d’un dossier déjà stocké : le changement est là au redémarrage', async () => {
+  it('« Quitter » juste après un changement d’un dossier déjà stocké : la question de la fermeture, puis le changement est là au redémarrage', async () => {
     const iso = banc.isoler();
     const s1 = await ouvrirDossierSeme(iso);
     // the change and the menu's quit in the same page turn
@@ -81,6 +81,8 @@ describe('menu natif et interface', () => {
         window.__ORAVELIS_IPC__.invoke('__automatisation:choisir', { libelle: 'Quitter' });
         return null;`)
       .catch(() => {});
+    // the same quit flow as the close button: no backup folder, "Plus tard"
+    await repondreBoite('Quitter Oravelis', 'Escape');
     await s1.attendreFin();
     await s1.fermer();
     await attendre(200);
