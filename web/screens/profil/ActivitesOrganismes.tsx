@@ -35,7 +35,7 @@ import {
 } from './organismes';
 import type { ProfilEdite } from './profil';
 import { CLE_ORG_CIBLE } from '../../store/cles';
-import { focaliserApres } from './focus';
+import { BoutonRetirer, focaliserApres } from './focus';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 type MajProfil = (f: (p: ProfilEdite) => ProfilEdite) => void;
@@ -117,19 +117,15 @@ export function Activites({ profil, setProfil }: { profil: ProfilEdite; setProfi
                   ))}
                 </div>
               )}
-              <button
-                type="button"
-                className="prf-x"
-                title={t('prof2.retirer')}
-                aria-label={t('prof2.retirer')}
-                onClick={(e) => {
-                  focaliserApres(e.currentTarget, '.carte-repliable-corps', '[data-ajout="activite"]');
+              <BoutonRetirer
+                libelle={t('prof2.retirer')}
+                zone=".carte-repliable-corps"
+                cible='[data-ajout="activite"]'
+                retirer={() => {
                   setPalette(null);
                   setProfil((p) => ({ ...p, activites: (Array.isArray(p.activites) ? p.activites : []).filter((_a: unknown, j: number) => j !== i) }));
                 }}
-              >
-                ×
-              </button>
+              />
             </div>
           </div>
         );
@@ -165,12 +161,7 @@ export function DatesOrganisme({ org, majOrg, annee }: { org: Organisme; majOrg:
             <li key={d.position + ':' + d.id}>
               <strong>{dateCourte(d.date)}</strong> <span>{d.libelle}</span>{' '}
               {d.recurrence !== 'aucune' && <span className="puce prf-badge">{t(`cal.rec_${d.recurrence}`)}</span>}{' '}
-              <button type="button" className="prf-x" title={t('prof2.datesRetirer')} aria-label={t('prof2.datesRetirer')} onClick={(e) => {
-                  focaliserApres(e.currentTarget, '.prf-dates', 'input');
-                  majOrg((o) => retirerDate(o, d.position));
-                }}>
-                ×
-              </button>
+              <BoutonRetirer libelle={t('prof2.datesRetirer')} zone=".prf-dates" cible="input" retirer={() => majOrg((o) => retirerDate(o, d.position))} />
             </li>
           ))}
         </ul>
@@ -279,13 +270,7 @@ function FicheOrganisme({
           </button>
         ) : null}
         <span className="prf-espace" />
-        <button type="button" className="prf-x" title={t('prof2.retirerOrganisme')} aria-label={t('prof2.retirerOrganisme')} onClick={(e) => {
-            focaliserApres(e.currentTarget, '.carte-repliable-corps', '[data-ajout="organisme"]');
-            retirer();
-          }}
-        >
-          ×
-        </button>
+        <BoutonRetirer libelle={t('prof2.retirerOrganisme')} zone=".carte-repliable-corps" cible='[data-ajout="organisme"]' retirer={retirer} />
       </div>
       <div className="prf-grille">
         <label className="fld">

@@ -29,7 +29,7 @@ import { CourrierCaisse } from './CourrierCaisse';
 import { EstimateurPension, EstimateurPlafond } from './Estimateurs';
 import { Modale } from './Modale';
 import { ChampMontant } from './ChampMontant';
-import { focaliserApres } from './focus';
+import { BoutonRetirer } from './focus';
 import {
   CATEGORIES_PERIODE,
   ajouterPeriode,
@@ -246,18 +246,12 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
                   {ouverte && <span className="puce prf-encours">{t('prof.enCours')}</span>}
                   <span className="prf-espace" />
                   {periodes.length > 1 && (
-                    <button
-                      type="button"
-                      className="prf-x"
-                      title={t('prof.retirerPeriode')}
-                      aria-label={t('prof.retirerPeriode')}
-                      onClick={(e) => {
-                        focaliserApres(e.currentTarget, '.carte-repliable-corps', '[data-ajout="periode"]');
-                        setProfil((pr) => retirerPeriode(pr, i));
-                      }}
-                    >
-                      ×
-                    </button>
+                    <BoutonRetirer
+                      libelle={t('prof.retirerPeriode')}
+                      zone=".carte-repliable-corps"
+                      cible='[data-ajout="periode"]'
+                      retirer={() => setProfil((pr) => retirerPeriode(pr, i))}
+                    />
                   )}
                 </div>
                 <div className="prf-periode-mois">
@@ -473,18 +467,12 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
                     valeur={r?.smab}
                     saisir={(v) => setProfil((p) => changerEntreeHistorique(p, i, { smab: v }))}
                   />
-                  <button
-                    type="button"
-                    className="prf-x"
-                    title={t('prof.retirerAnnee')}
-                    aria-label={t('prof.retirerAnnee')}
-                    onClick={(e) => {
-                      focaliserApres(e.currentTarget, '.prf-historique', '[data-ajout="annee"]');
-                      setProfil((p) => ({ ...p, plafonds: (Array.isArray(p.plafonds) ? p.plafonds : []).filter((_r: unknown, j: number) => j !== i) }));
-                    }}
-                  >
-                    ×
-                  </button>
+                  <BoutonRetirer
+                    libelle={t('prof.retirerAnnee')}
+                    zone=".prf-historique"
+                    cible='[data-ajout="annee"]'
+                    retirer={() => setProfil((p) => ({ ...p, plafonds: (Array.isArray(p.plafonds) ? p.plafonds : []).filter((_r: unknown, j: number) => j !== i) }))}
+                  />
                 </div>
               ))}
               <button
@@ -590,26 +578,19 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
         <Modale titre={<>⏸️ {t('prof2.pauseTitre')}</>} onClose={() => setPause(false)}>
           <p>{tr('prof2.pauseP')}</p>
           <div className="prf-actions colonne">
-            <button
-              type="button"
-              className="btn"
-              onClick={() => {
-                ctx.setReglages((r: Record<string, unknown>) => ({ ...r, modeRappelPause: 'troppercu' }));
-                setPause(false);
-              }}
-            >
-              {t('prof2.pauseGarder')}
-            </button>
-            <button
-              type="button"
-              className="btn ghost"
-              onClick={() => {
-                ctx.setReglages((r: Record<string, unknown>) => ({ ...r, modeRappelPause: 'stop' }));
-                setPause(false);
-              }}
-            >
-              {tr('prof2.pauseStop')}
-            </button>
+            {(['troppercu', 'stop'] as const).map((mode) => (
+              <button
+                key={mode}
+                type="button"
+                className={mode === 'stop' ? 'btn ghost' : 'btn'}
+                onClick={() => {
+                  ctx.setReglages((r: Record<string, unknown>) => ({ ...r, modeRappelPause: mode }));
+                  setPause(false);
+                }}
+              >
+                {mode === 'stop' ? tr('prof2.pauseStop') : t('prof2.pauseGarder')}
+              </button>
+            ))}
           </div>
           <p className="hint">{tr('prof2.pauseNote')}</p>
         </Modale>

@@ -6,3 +6,21 @@ export function focaliserApres(depart: EventTarget | null, zone: string, cible: 
   if (!el) return;
   requestAnimationFrame(() => el.querySelector<HTMLElement>(cible)?.focus());
 }
+
+/** The "×" of a row: removes it, then gives the focus to `cible` inside `zone`. */
+export function BoutonRetirer({ libelle, zone, cible, retirer }: { libelle: string; zone: string; cible: string; retirer: () => void }) {
+  return (
+    <button
+      type="button"
+      className="prf-x"
+      title={libelle}
+      aria-label={libelle}
+      onClick={(e) => {
+        focaliserApres(e.currentTarget, zone, cible);
+        retirer();
+      }}
+    >
+      ×
+    </button>
+  );
+}
