@@ -89,6 +89,10 @@ describe('écran de sauvegarde dans un navigateur', () => {
     await page.locator('[data-role="bandeau-avant"]').waitFor({ state: 'detached' });
     expect(await stocke(page, 'd_lea')).toMatchObject({ revision: 4, dateModif: LEA.dateModif, journal: LEA.journal });
     expect(avantChargement).toMatchObject({ revision: 4, journal: LEA.journal });
+
+    // no native menu in a browser: the screen offers the earlier versions itself
+    await page.getByRole('button', { name: 'Récupérer une version antérieure…' }).click();
+    expect(await page.getByRole('dialog').locator('h2').textContent()).toBe('🕘 Récupérer une version antérieure');
     await page.context().close();
   });
 

@@ -10,6 +10,8 @@ export default {
       'Your dossier is saved on this computer at every change. Here you make a copy of it that you keep wherever you like, or you load a dossier back from a file.',
     restaurerNote:
       'A recent mistake? The Édition menu → "Récupérer une version antérieure…" brings back a version of the last few days.',
+    restaurerNoteWeb: 'A recent mistake? A version of the last few days can be put back here:',
+    btnVersions: 'Bring back an earlier version…',
     btnEnregistrer: 'Save a copy',
     btnCharger: 'Load a dossier',
     btnChargerComplet: 'Load a complete dossier',
@@ -116,9 +118,9 @@ export default {
     noticeEt_coffre: 'Your backup folder',
     noticeEt_echange: 'The copy you pass on',
     noticeEtP_saisie:
-      'Every change is saved at once. On top of that, up to 12 recent versions of each dossier are kept: the Édition menu → "Récupérer une version antérieure…" brings them back.',
+      'Every change is saved at once. On top of that, up to 12 recent versions of each dossier are kept: "Récupérer une version antérieure…" puts them back.',
     noticeEtP_appareil:
-      'The dossiers are kept by the application on this computer, with a safety copy on disk that puts them back if the application’s storage were emptied.',
+      'The dossiers are kept by the application on this computer; in the installed application, a safety copy on disk puts them back if that storage were emptied.',
     noticeEtP_coffre:
       'In the folder you chose, each backup adds a dated version: the 30 newest are kept, plus one per day of use over 120 days.',
     noticeEtP_echange:
@@ -135,7 +137,7 @@ export default {
     noticeResp2: 'Letting your cloud finish synchronising before you switch the computer off.',
     noticeResp3: 'Saving a complete copy now and then, kept somewhere else.',
     noticeResp4: 'Checking whom you pass a copy on to, and which one.',
-    noticeResp5: 'Lightening the documents of a dossier whose backup is over 200 MB: beyond that, it cannot be loaded back.',
+    noticeResp5: 'Lightening the documents of a dossier whose backup is over 200 MB: beyond that it is not written, since it could not be loaded back.',
     noticeResp6: 'Updating the application when a new version is published.',
     noticePied: '{marque} sends no data over the Internet.',
   },

@@ -10,6 +10,8 @@ export default {
       "Votre dossier est enregistré sur cet ordinateur à chaque modification. Ici, vous en faites une copie que vous gardez où vous voulez, ou vous rechargez un dossier depuis un fichier.",
     restaurerNote:
       "Une erreur récente ? Le menu Édition → « Récupérer une version antérieure… » remet une version de ces derniers jours.",
+    restaurerNoteWeb: 'Une erreur récente ? Une version de ces derniers jours se remet ici :',
+    btnVersions: 'Récupérer une version antérieure…',
     btnEnregistrer: 'Enregistrer une copie',
     btnCharger: 'Charger un dossier',
     btnChargerComplet: 'Charger un dossier complet',
@@ -119,9 +121,9 @@ export default {
     noticeEt_coffre: 'Votre dossier de sauvegarde',
     noticeEt_echange: 'La copie que vous transmettez',
     noticeEtP_saisie:
-      'Chaque modification est enregistrée aussitôt. En plus, jusqu\'à 12 versions récentes de chaque dossier sont gardées : le menu Édition → « Récupérer une version antérieure… » les remet.',
+      'Chaque modification est enregistrée aussitôt. En plus, jusqu\'à 12 versions récentes de chaque dossier sont gardées : « Récupérer une version antérieure… » les remet en place.',
     noticeEtP_appareil:
-      'Les dossiers sont gardés par l\'application sur cet ordinateur, avec une copie de secours sur le disque qui les rétablit si le stockage de l\'application était vidé.',
+      'Les dossiers sont gardés par l\'application sur cet ordinateur ; dans l\'application installée, une copie de secours sur le disque les rétablit si ce stockage était vidé.',
     noticeEtP_coffre:
       'Dans le dossier que vous avez choisi, chaque sauvegarde ajoute une version datée : les 30 plus récentes sont gardées, plus une par jour d\'utilisation sur 120 jours.',
     noticeEtP_echange:
@@ -138,7 +140,8 @@ export default {
     noticeResp2: 'Laisser votre cloud finir de synchroniser avant d\'éteindre l\'ordinateur.',
     noticeResp3: 'Enregistrer de temps en temps une copie complète que vous gardez ailleurs.',
     noticeResp4: 'Vérifier à qui vous transmettez une copie, et laquelle.',
-    noticeResp5: 'Alléger les documents d\'un dossier dont la sauvegarde dépasse 200 Mo : au-delà, elle ne peut pas être rechargée.',
+    noticeResp5:
+      'Alléger les documents d\'un dossier dont la sauvegarde dépasse 200 Mo : au-delà, elle n\'est pas écrite, car elle ne pourrait pas être rechargée.',
     noticeResp6: 'Mettre à jour l\'application quand une nouvelle version est publiée.',
     noticePied: 'Aucune donnée n\'est envoyée sur Internet par {marque}.',
   },

@@ -468,7 +468,17 @@ export default function EcranSauvegarde({ ctx }: { ctx: ContexteOnglet }) {
           {t('sav.titre')}
         </h3>
         <p>{t('sav.intro')}</p>
-        <p className="sav-petit">{t('sav.restaurerNote')}</p>
+        {bureau ? (
+          <p className="sav-petit">{t('sav.restaurerNote')}</p>
+        ) : (
+          // No native menu in a browser: its "Récupérer…" item is offered here.
+          <p className="sav-petit">
+            {t('sav.restaurerNoteWeb')}{' '}
+            <button type="button" className="btn subtle sm" data-role="ouvrir-versions" onClick={() => ctx.ouvrirModale('versions')}>
+              {t('sav.btnVersions')}
+            </button>
+          </p>
+        )}
         <div className="sav-actions">
           <button type="button" className="btn" data-role="enregistrer-copie" onClick={() => ctx.ouvrirModale('copie')}>
             {t('sav.btnEnregistrer')}
