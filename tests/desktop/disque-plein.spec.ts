@@ -1,0 +1,100 @@
+// A full disk in the real window: the durable copy's folder lies on a small
+// file system filled to the brim. A change then shows "Non enregistré" instead
+// of "Sauvegardé", a box tells the user that the disk is full, and once room is
+// made the copy is written again by itself and the error goes.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { afterEach, expect, it } from 'vitest';
+import { Banc, jusqua, repondreBoite, type Isolement } from './webdriver';
+
+const banc = new Banc();
+const montes: string[] = [];
+afterEach(async () => {
+  await banc.nettoyer();
+  while (montes.length) {
+    try {
+      execFileSync('umount', [montes.pop()!]);
+    } catch {
+      /* already gone */
+    }
+  }
+});
+
+/** Mounts a 256 KiB file system on `dossier`; false where the machine does not allow it. */
+function monterPetit(dossier: string): boolean {
+  fs.mkdirSync(dossier, { recursive: true });
+  try {
+    execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=256k,mode=0700', 'tmpfs', dossier], { stdio: 'ignore' });
+    montes.push(dossier);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+/** Fills the file system of `dossier` until no byte is left. */
+function remplir(dossier: string): string {
+  const f = path.join(dossier, 'remplissage');
+  const fd = fs.openSync(f, 'w');
+  const bloc = Buffer.alloc(4096, 1);
+  try {
+    for (;;) fs.writeSync(fd, bloc);
+  } catch {
+    /* full */
+  }
+  try {
+    for (;;) fs.writeSync(fd, bloc, 0, 1);
+  } catch {
+    /* full to the byte */
+  }
+  fs.closeSync(fd);
+  return f;
+}
+
+const DOSSIER = {
+  id: 'd_p',
+  libelle: 'Nora FAURE',
+  schema: 5,
+  dateModif: '2026-01-01T10:00:00.000Z',
+  revision: 1,
+  profil: { prenom: 'Nora', nom: 'FAURE', regimeSocial: '', caisse: '', cat: 'CAT 1' },
+  journal: [],
+};
+
+const durable = (iso: Isolement) => path.join(iso.env.XDG_DATA_HOME, 'Oravelis - sauvegarde locale');
+
+it('disque plein : « Non enregistré », une boîte le dit, puis la place faite, la copie est réécrite d’elle-même', async () => {
+  const iso = banc.isoler();
+  const dossier = durable(iso);
+  if (!monterPetit(dossier)) {
+    console.warn('montage impossible ici : test sauté');
+    return;
+  }
+  const s = await banc.ouvrir(iso);
+  await s.rechargerApres(
+    `localStorage.setItem('ql_avertissement_v1', '1');
+     localStorage.setItem('quillane:dossier:d_p', arguments[0]);
+     localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: ['d_p'], actifId: null }));`,
+    [JSON.stringify(DOSSIER)],
+  );
+  await s.attendreElement('[aria-label="Ouvrir le dossier de Nora FAURE"]');
+  const rempli = remplir(dossier);
+  await s.executer(`document.querySelector('[aria-label="Ouvrir le dossier de Nora FAURE"]').click()`);
+  await s.attendreElement('.regime-porte');
+  await s.executer(`[...document.querySelectorAll('button')].find((b) => b.textContent.trim().startsWith('Régime général · CPAM')).click()`);
+
+  // the box of the notice, titled with the brand's name, and the pill in error
+  await repondreBoite('Oravelis', 'Return');
+  const pastille = () => s.executer<string>(`return document.querySelector('.pastille-sauve')?.textContent ?? ''`);
+  await jusqua(async () => (await pastille()) === 'Non enregistré', 10_000);
+  expect(fs.existsSync(path.join(dossier, 'espace-local.json'))).toBe(false);
+
+  // room made: the copy is written again without a new change, and the pill leaves the error
+  fs.rmSync(rempli);
+  await jusqua(() => fs.existsSync(path.join(dossier, 'espace-local.json')), 20_000, 250);
+  const copie = JSON.parse(fs.readFileSync(path.join(dossier, 'espace-local.json'), 'utf8'));
+  expect(JSON.parse(copie['quillane:dossier:d_p']).profil.regimeSocial).toBe('regime-general');
+  await jusqua(async () => (await pastille()) !== 'Non enregistré', 10_000);
+  expect(await pastille()).toBe('Sauvegardé');
+}, 120_000);
