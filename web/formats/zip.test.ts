@@ -89,6 +89,19 @@ describe('ecrireZip', () => {
   it('reads an archive written with no entries', () => {
     expect(lireZip(ecrireZip([]))).toEqual([]);
   });
+
+  it('writes 65,534 entries that read back, and refuses one more in French rather than wrap the count', () => {
+    const entrees = Array.from({ length: 65_534 }, (_, i) => ({ nom: `d/${i}.txt`, octets: new Uint8Array(0) }));
+    const lu = lireZip(ecrireZip(entrees));
+    expect(lu).toHaveLength(65_534);
+    expect(lu[65_533].nom).toBe('d/65533.txt');
+    // 65,535 marks the 64-bit extension, which readers would look for; 65,536 would wrap to 0
+    for (const n of [1, 2]) {
+      const plus = [...entrees, ...Array.from({ length: n }, (_, i) => ({ nom: `de trop ${i}`, octets: new Uint8Array(0) }))];
+      expect(() => ecrireZip(plus)).toThrow(ERREURS_ZIP.tropEntrees);
+    }
+    expect(ERREURS_ZIP.tropEntrees).toMatch(/^Archive impossible à écrire : plus de 65 534 fichiers\./);
+  }, 30_000);
 });
 
 // --- hand-made archives for the refusals ------------------------------------

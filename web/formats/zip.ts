@@ -70,7 +70,16 @@ export const ERREURS_ZIP = {
   tronquee: 'Archive tronquée (données manquantes).',
   zip64: 'Archive ZIP64 non gérée.',
   crc: 'Archive abîmée (somme de contrôle incorrecte).',
+  tropEntrees: 'Archive impossible à écrire : plus de 65 534 fichiers. Retirez des documents de ce dossier, puis recommencez.',
+  tropGrande: 'Archive impossible à écrire : elle dépasserait 4 Go. Retirez des documents de ce dossier, puis recommencez.',
 } as const;
+
+/**
+ * The most entries and bytes a ZIP without its 64-bit extension can describe
+ * (a count of 65,535 itself is the mark of that extension, which is not read).
+ */
+export const MAX_ENTREES_ZIP = 0xfffe;
+const MAX_OCTETS_ZIP = 0xffffffff;
 
 const SIG_LOCAL = 0x04034b50;
 const SIG_CENTRAL = 0x02014b50;
@@ -109,6 +118,9 @@ function champsCommuns(vue: DataView, p: number, crc: number, taille: number, lo
 
 /** Builds the archive: local headers with their data, the central directory, the end record. */
 export function ecrireZip(entrees: readonly EntreeZip[]): Uint8Array {
+  // The counts and offsets are 16 and 32 bits wide: past them they would wrap
+  // into an archive that reads back wrong, so it is refused.
+  if (entrees.length > MAX_ENTREES_ZIP) throw new Error(ERREURS_ZIP.tropEntrees);
   const noms = entrees.map((e) => encodeur.encode(e.nom));
   const crcs = entrees.map((e) => e.crc ?? crc32(e.octets));
   let tailleLocale = 0;
@@ -117,6 +129,7 @@ export function ecrireZip(entrees: readonly EntreeZip[]): Uint8Array {
     tailleLocale += 30 + noms[i].length + e.octets.length;
     tailleAnnuaire += 46 + noms[i].length;
   });
+  if (tailleLocale + tailleAnnuaire > MAX_OCTETS_ZIP) throw new Error(ERREURS_ZIP.tropGrande);
   const sortie = new Uint8Array(tailleLocale + tailleAnnuaire + 22);
   const vue = new DataView(sortie.buffer);
   const decalages: number[] = [];
