@@ -137,6 +137,9 @@ export function plusRecentesParId(entrees: readonly EntreeGeneration[] | null | 
   return [...parId.values()];
 }
 
+/** Generations read at the same time while comparing. */
+export const LECTURES_EN_VOL = 4;
+
 export interface SourcesComparaison {
   /** Ids deleted on this computer (tombstones). */
   tombes?: ReadonlySet<string>;
@@ -164,18 +167,33 @@ export async function comparerSauvegarde(
   const lignes: LigneSync[] = [];
   const illisibles: string[] = [];
   let ecartes = 0;
-  for (const g of generations) {
+  // A few reads are kept in flight (each waits on the native side in turn, the
+  // page parses one while the next is fetched); the results keep the listing's order.
+  const aLire = generations.filter((g) => {
     const idEntree = texte(g?.id);
     if (idEntree && tombes.has(idEntree) && !parId.has(idEntree)) {
       ecartes++;
-      continue;
+      return false;
     }
-    let distant: unknown = null;
-    try {
-      distant = await lire(g);
-    } catch {
-      distant = null;
+    return true;
+  });
+  const lus: unknown[] = new Array(aLire.length).fill(null);
+  let suivant = 0;
+  const lecteur = async () => {
+    while (suivant < aLire.length) {
+      const i = suivant++;
+      try {
+        lus[i] = await lire(aLire[i]);
+      } catch {
+        lus[i] = null;
+      }
     }
+  };
+  await Promise.all(Array.from({ length: Math.min(LECTURES_EN_VOL, aLire.length) }, lecteur));
+  for (let k = 0; k < aLire.length; k++) {
+    const g = aLire[k];
+    const idEntree = texte(g?.id);
+    const distant = lus[k];
     if (!estObjet(distant)) {
       illisibles.push(nomGenerationAffiche(g));
       continue;
