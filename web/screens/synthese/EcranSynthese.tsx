@@ -3,7 +3,7 @@
 // simulated incomes, timeline cursor, chart window) lives as long as the
 // dossier frame that shows it: it survives changes of tab and is gone once the
 // dossier is closed, and nothing of it is ever written to the dossier.
-import { useCallback, useEffect, useLayoutEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { useLangue } from '../../i18n';
 import { bilanAnnuel, indexCourant } from '../../model';
 import { Icone } from '../../shell/icones';
@@ -86,9 +86,10 @@ export default function EcranSynthese({ ctx }: { ctx: ContexteOnglet }) {
   const profil = (ctx.profil ?? {}) as Record<string, unknown>;
   const journal = ctx.journal;
   const courante = new Date().getFullYear();
-  const annees = anneesDuJournal(journal, courante, etat.annee);
-  const resultat = bilanAnnuel(journal, profil as never, etat.annee);
   const glissant = etat.mode === 'glissant';
+  const annees = useMemo(() => anneesDuJournal(journal, courante, etat.annee), [journal, courante, etat.annee]);
+  // The yearly result is only needed by the annual face.
+  const resultat = useMemo(() => (glissant ? null : bilanAnnuel(journal, profil as never, etat.annee)), [glissant, journal, profil, etat.annee]);
   const setSimulations = useCallback(
     (f: (l: RevenuSimule[]) => RevenuSimule[]) => setEtat((e) => ({ ...e, simulations: f(e.simulations) })),
     [setEtat],
@@ -106,7 +107,7 @@ export default function EcranSynthese({ ctx }: { ctx: ContexteOnglet }) {
         setVue={glissant ? setFenetre : undefined}
         anneeFocus={glissant ? null : etat.annee}
       />
-      {glissant ? (
+      {glissant || !resultat ? (
         <VueGlissante
           journal={journal}
           profil={profil}
