@@ -94,7 +94,7 @@ describe('partage par rôle', () => {
     await destinataire(page).selectOption('manager');
     expect(await cases(page).count()).toBe(0);
     expect(await texte()).toContain(
-      "Ce destinataire ne reçoit que votre identité : civilité, nom, prénom, et de quoi vous joindre. Rien sur votre situation, rien sur vos revenus. Il n'y a donc rien à cocher.",
+      "Ce destinataire ne reçoit que votre identité : civilité, nom, prénom et référence du dossier. Rien sur votre situation, rien sur vos revenus. Il n'y a donc rien à cocher.",
     );
   });
 
