@@ -12,6 +12,7 @@ import { nomCourt } from '../../boot/marque';
 import { messageRefus } from '../../screens/accueil/chargement';
 import { dansCoquille, demanderOuiNon } from './fenetre';
 import { attendreCalme } from './calme';
+import * as exemples from '../../model/echantillons';
 import type { ServicesOperations } from './operations';
 import type { DossierApp } from './types';
 
@@ -19,9 +20,9 @@ import type { DossierApp } from './types';
 export const VERSION_APP = '0.13.18';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
-type Echantillons = { dossierExemple?: (i: number) => DossierApp; echantillons?: unknown[] };
-let echantillons: Echantillons = {};
-/** Sample dossiers come with their own module; until it is there, none is offered. */
+type Echantillons = { dossierExemple?: (i: number) => DossierApp | null; echantillons?: readonly unknown[] };
+let echantillons: Echantillons = exemples as Echantillons;
+/** The sample dossiers offered (the model's fifteen; tests put others in). */
 export function definirEchantillons(e: Echantillons) {
   echantillons = e;
 }
