@@ -49,6 +49,7 @@ export default {
     fldDepuis: 'From',
     fldJusqua: 'Until',
     ajouterPeriode: 'Add a period',
+    debutManquant: 'Choose the start month of this period: without it, the period only counts from this month.',
     finAvantDebut: 'The end is before the start: check both months.',
     noteNotifFoi: 'When in doubt, your CPAM notification is what counts.',
     noteNotifFoi_ieg: 'When in doubt, your CNIEG notification is what counts.',

@@ -49,6 +49,7 @@ export default {
     fldDepuis: 'Depuis',
     fldJusqua: 'Jusqu\u2019à',
     ajouterPeriode: 'Ajouter une période',
+    debutManquant: 'Choisissez le mois de début de cette période : sans lui, elle ne compte qu\u2019à partir de ce mois-ci.',
     finAvantDebut: 'La fin est avant le début : vérifiez les deux mois.',
     noteNotifFoi: 'En cas de doute, c\u2019est votre notification CPAM qui fait foi.',
     noteNotifFoi_ieg: 'En cas de doute, c\u2019est votre notification de la CNIEG qui fait foi.',

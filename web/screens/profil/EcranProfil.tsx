@@ -41,6 +41,7 @@ import {
   changerPeriode,
   dateRevaloManuelle,
   filtreFoyer,
+  debutManquant,
   finAvantDebut,
   foyerAffiche,
   foyerQuitte,
@@ -272,6 +273,7 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
                     />
                   </div>
                 </div>
+                {debutManquant(p) && <p className="hint">{t('prof.debutManquant')}</p>}
                 {finAvantDebut(p) && (
                   <p className="prf-erreur" role="alert">
                     {t('prof.finAvantDebut')}

@@ -7,6 +7,7 @@ import {
   anneeMinimaleMois,
   anneeNouvelleEntree,
   changerPeriode,
+  debutManquant,
   foyerAffiche,
   foyerQuitte,
   foyerSaisi,
@@ -84,6 +85,22 @@ describe('périodes de catégorie', () => {
     expect(apres.situationPeriodes).toEqual([{ id: 'seed', debut: '2021-03', fin: null, cat: 'CAT 1', smc: '20 000', smab: '15 000' }]);
     expect(apres.cat).toBe('CAT 1');
     expect(p).not.toHaveProperty('situationPeriodes');
+  });
+
+  it('sans date de reconnaissance, changer la catégorie de la période de départ ne la stocke pas sans début (les mois passés resteraient hors invalidité)', () => {
+    const p = { cat: 'CAT 1', smc: '20 000', annee: 2026 };
+    const apres = changerPeriode(p, 0, { cat: 'CAT 2' }, MAI_2026);
+    expect(apres).toEqual({ cat: 'CAT 2', smc: '20 000', annee: 2026 });
+    // January to April stay inside invalidity: the whole year's ceiling, January's salary counted
+    const j = [{ id: '1', sourceKey: 'salaire', montantBrut: 1000, mois: 0, annee: 2026 }];
+    const b = bilanAnnuel(j as never, apres as never, 2026, MAI_2026);
+    expect([b.seuil, b.totalCompte]).toEqual([20000, 1000]);
+    // choosing its start month stores it
+    expect(changerPeriode(apres, 0, { debut: '2019-04' }, MAI_2026).situationPeriodes).toEqual([
+      { id: 'seed', debut: '2019-04', fin: null, cat: 'CAT 2', smc: '20 000', smab: '' },
+    ]);
+    expect(debutManquant(periodesAffichees(p)[0])).toBe(true);
+    expect(debutManquant(periodesAffichees({ dateReco: '2019-04-02' })[0])).toBe(false);
   });
 
   it('ajouter en mai 2026 ferme les périodes ouvertes en avril 2026 et ouvre mai 2026 avec la dernière catégorie', () => {

@@ -92,9 +92,18 @@ export function montantRempli(v: unknown): boolean {
 
 // ---------------------------------------------------------------- periods
 
+function listePeriodes(profil: ProfilEdite): PeriodeSituation[] {
+  return Array.isArray(profil.situationPeriodes) ? profil.situationPeriodes.filter((x: unknown) => x && typeof x === 'object') : [];
+}
+
+/** Whether the profile holds periods of its own (else the starting period is shown). */
+export function periodesStockees(profil: ProfilEdite): boolean {
+  return listePeriodes(profil).length > 0;
+}
+
 /** The periods shown: the stored ones, or one starting period drawn from the profile. */
 export function periodesAffichees(profil: ProfilEdite): PeriodeSituation[] {
-  const l = Array.isArray(profil.situationPeriodes) ? profil.situationPeriodes.filter((x: unknown) => x && typeof x === 'object') : [];
+  const l = listePeriodes(profil);
   if (l.length > 0) return l;
   return [
     {
@@ -119,14 +128,25 @@ export function avecPeriodes(profil: ProfilEdite, periodes: PeriodeSituation[], 
   return { ...profil, situationPeriodes: periodes, cat };
 }
 
-/** Changes one period (by its position among the shown ones); the starting period becomes a stored one. */
+/**
+ * Changes one period (by its position among the shown ones); the starting period
+ * becomes a stored one. Without a recognition date the starting period has no
+ * start: stored so, it would begin this month and leave every earlier month
+ * outside invalidity, so a change of its category only sets the category until
+ * a start month is chosen.
+ */
 export function changerPeriode(
   profil: ProfilEdite,
   position: number,
   champs: Partial<PeriodeSituation>,
   maintenant: Date = new Date(),
 ): ProfilEdite {
-  const l = periodesAffichees(profil).map((p, i) => (i === position ? { ...p, ...champs } : p));
+  const affichees = periodesAffichees(profil);
+  const depart = !periodesStockees(profil);
+  if (depart && indexMois(affichees[0].debut) === null && Object.keys(champs).every((k) => k === 'cat')) {
+    return { ...profil, cat: champs.cat ?? profil.cat };
+  }
+  const l = affichees.map((p, i) => (i === position ? { ...p, ...champs } : p));
   return avecPeriodes(profil, l, maintenant);
 }
 
@@ -165,6 +185,11 @@ export function ajouterPeriode(profil: ProfilEdite, maintenant: Date = new Date(
     cat: derniere ? categorieAffichee(derniere) : 'CAT 1',
   };
   return avecPeriodes(profil, [...fermees, nouvelle], maintenant);
+}
+
+/** True when a stored period has no readable start month (shown as a hint beside it). */
+export function debutManquant(p: PeriodeSituation): boolean {
+  return indexMois(p.debut) === null;
 }
 
 /** True when a period's end is before its start (shown as a warning beside it). */
