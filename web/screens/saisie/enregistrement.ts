@@ -148,7 +148,8 @@ export function tropPercusAvecRisque(
   const liste: Objet[] = Array.isArray(tropPercus) ? tropPercus : [];
   const ref = 'ecr-' + String(ecriture.id);
   if (!on) return liste.filter((tp) => !(estObjet(tp) && tp.ref === ref && tp.statut === 'probable'));
-  if (liste.some((tp) => estObjet(tp) && tp.ref === ref)) return liste;
+  // Already tracked (by this flag, or followed from the overpayment tracker's candidates): not twice.
+  if (liste.some((tp) => estObjet(tp) && lieA(tp, String(ecriture.id)))) return liste;
   const montant = info?.montant;
   return [
     ...liste,

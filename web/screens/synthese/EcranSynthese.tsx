@@ -10,6 +10,7 @@ import { Icone } from '../../shell/icones';
 import type { ContexteOnglet } from '../cadre/contexte';
 import { BilanImprimable } from './BilanImprimable';
 import { FrisePeriodes } from './Frise';
+import { SuiviTropPercus } from './SuiviTropPercus';
 import { VueGlissante, type RevenuSimule } from './VueGlissante';
 import { anneesDuJournal } from './bilan';
 import { fenetreDefaut, type Intervalle } from './geometrie';
@@ -129,8 +130,7 @@ export default function EcranSynthese({ ctx }: { ctx: ContexteOnglet }) {
             centimes={ctx.centimes}
             setCentimes={ctx.setCentimes}
           />
-          {/* The overpayment tracker (SuiviTropPercus) of the same year goes
-              here, under the annual summary, with `ctx` and `etat.annee`. */}
+          <SuiviTropPercus ctx={ctx} annee={etat.annee} />
         </>
       )}
     </div>
