@@ -103,7 +103,7 @@ void commande_coquille(EtatApplication& e, Fenetre& fenetre, const RequeteComman
                 return repondre(requete, ReponseCommande::echec(texte_json("Chemin manquant."), 400));
             char* decode = g_uri_unescape_string(chemin->second.c_str(), nullptr);
             if (!decode) return repondre(requete, ReponseCommande::echec(texte_json("Chemin illisible."), 400));
-            json a = {{"path", std::string(decode)}, {"contents", rc.corps}};
+            json a = {{"path", std::string(decode)}, {"contents", std::string(rc.octets.begin(), rc.octets.end())}};
             g_free(decode);
             return repondre(requete, ecrire_texte(a, portee ? &*portee : nullptr));
         }
@@ -111,7 +111,7 @@ void commande_coquille(EtatApplication& e, Fenetre& fenetre, const RequeteComman
     }
     if (e.dialogues && (c == "plugin:dialog|open" || c == "plugin:dialog|save")) {
         const json& options = args.contains("options") && args["options"].is_object() ? args["options"] : args;
-        return dialogue_fichier(fenetre, options, c == "plugin:dialog|save", requete);
+        return dialogue_fichier(e, fenetre, options, c == "plugin:dialog|save", requete);
     }
     if (e.dialogues && c == "plugin:dialog|message") return dialogue_message(fenetre, args, requete);
     repondre(requete, ReponseCommande::echec(texte_json("Commande « " + c + " » non prise en charge par l'application."), 501));

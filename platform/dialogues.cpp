@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dossiers_recents.hpp"
 #include "platform/etat.hpp"
 #include "platform/fenetre.hpp"
 #include "platform/garde.hpp"
@@ -25,8 +26,19 @@ struct AttenteDialogue {
     WebKitURISchemeRequest* requete;
     bool multiple = false;
     bool enregistrer = false;
-    int oui = GTK_RESPONSE_OK;
+    DossiersRecents* recents = nullptr;  // a save dialog: where its folder is remembered
+    std::string sorte;
 };
+
+DossiersRecents& dossiers_recents(EtatApplication& e) {
+    if (!e.dossiers_recents) {
+        gchar* f = g_build_filename(g_get_user_config_dir(), e.contexte.configuration.identifiant.c_str(),
+                                    "dossiers-recents.json", nullptr);
+        e.dossiers_recents = std::make_unique<DossiersRecents>(f);
+        g_free(f);
+    }
+    return *e.dossiers_recents;
+}
 
 // The page's alert and confirm boxes, as the shell's own message boxes: the
 // text alone (no title); a confirmation answers true only on "Oui". The box
@@ -95,6 +107,8 @@ void reponse_fichier(GtkDialog* dlg, gint reponse, gpointer p) {
                 }
                 if (a->multiple) r = noms;
                 else if (!noms.empty()) r = noms.front();
+                if (a->recents && !noms.empty())
+                    a->recents->retenir(a->sorte, std::filesystem::path(noms.front()).parent_path());
             }
             repondre(a->requete, ReponseCommande::json(r.dump()));
         },
@@ -110,7 +124,8 @@ void reponse_fichier(GtkDialog* dlg, gint reponse, gpointer p) {
 
 }  // namespace
 
-void dialogue_fichier(Fenetre& fenetre, const json& args, bool enregistrer, WebKitURISchemeRequest* requete) {
+void dialogue_fichier(EtatApplication& e, Fenetre& fenetre, const json& args, bool enregistrer,
+                      WebKitURISchemeRequest* requete) {
     bool dossier = args.value("directory", false) && !enregistrer;
     bool multiple = args.value("multiple", false) && !enregistrer;
     std::string titre = args.contains("title") && args["title"].is_string() ? args["title"].get<std::string>() : "";
@@ -124,16 +139,37 @@ void dialogue_fichier(Fenetre& fenetre, const json& args, bool enregistrer, WebK
     GtkFileChooser* fc = GTK_FILE_CHOOSER(d);
     gtk_file_chooser_set_select_multiple(fc, multiple);
     gtk_file_chooser_set_do_overwrite_confirmation(fc, TRUE);
-    if (args.contains("defaultPath") && args["defaultPath"].is_string()) {
-        std::filesystem::path p = args["defaultPath"].get<std::string>();
+    const std::string propose =
+        args.contains("defaultPath") && args["defaultPath"].is_string() ? args["defaultPath"].get<std::string>() : "";
+    std::optional<std::string> extension;
+    if (args.contains("filters") && args["filters"].is_array() && !args["filters"].empty()) {
+        const json& f = args["filters"][0];
+        if (f.is_object() && f.contains("extensions") && f["extensions"].is_array() && !f["extensions"].empty() &&
+            f["extensions"][0].is_string())
+            extension = f["extensions"][0].get<std::string>();
+    }
+    std::string sorte = DossiersRecents::sorte(extension, propose);
+    bool dossier_donne = false;
+    if (!propose.empty()) {
+        std::filesystem::path p = propose;
         std::error_code ec;
         if (enregistrer) {
-            if (p.has_parent_path() && std::filesystem::is_directory(p.parent_path(), ec))
+            if (p.has_parent_path() && std::filesystem::is_directory(p.parent_path(), ec)) {
                 gtk_file_chooser_set_current_folder(fc, p.parent_path().c_str());
+                dossier_donne = true;
+            }
             if (!p.filename().empty()) gtk_file_chooser_set_current_name(fc, p.filename().c_str());
         } else if (std::filesystem::is_directory(p, ec)) {
             gtk_file_chooser_set_current_folder(fc, p.c_str());
         }
+    }
+    if (enregistrer && !dossier_donne) {
+        // Never the program's working folder: where this kind of file went last, else Documents.
+        const char* documents = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+        std::optional<std::filesystem::path> docs =
+            documents ? std::filesystem::path(documents) : std::filesystem::path(g_get_home_dir()) / "Documents";
+        auto depart = dossiers_recents(e).depart(sorte, docs, g_get_home_dir());
+        gtk_file_chooser_set_current_folder(fc, depart.c_str());
     }
     if (args.contains("filters") && args["filters"].is_array()) {
         for (const auto& f : args["filters"]) {
@@ -146,7 +182,8 @@ void dialogue_fichier(Fenetre& fenetre, const json& args, bool enregistrer, WebK
             gtk_file_chooser_add_filter(fc, filtre);
         }
     }
-    auto* attente = new AttenteDialogue{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(requete)), multiple, enregistrer};
+    auto* attente = new AttenteDialogue{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(requete)), multiple, enregistrer,
+                                        enregistrer ? &dossiers_recents(e) : nullptr, sorte};
     g_signal_connect(d, "response", G_CALLBACK(reponse_fichier), attente);
     gtk_window_set_modal(GTK_WINDOW(d), TRUE);
     gtk_widget_show(d);

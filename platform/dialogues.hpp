@@ -11,9 +11,12 @@ typedef struct _GtkWindow GtkWindow;
 namespace vor {
 
 class Fenetre;
+struct EtatApplication;
 
 // A file chooser over `fenetre`; answers `requete` with the chosen path(s), or null.
-void dialogue_fichier(Fenetre& fenetre, const nlohmann::json& args, bool enregistrer, WebKitURISchemeRequest* requete);
+// A save dialog opens in the folder last used for that kind of file, else in Documents.
+void dialogue_fichier(EtatApplication& etat, Fenetre& fenetre, const nlohmann::json& args, bool enregistrer,
+                      WebKitURISchemeRequest* requete);
 // A message box over `fenetre`; answers `requete` with true for the first button.
 void dialogue_message(Fenetre& fenetre, const nlohmann::json& args, WebKitURISchemeRequest* requete);
 // Title of the box that refuses a file name the page could not carry.

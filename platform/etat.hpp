@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/application.hpp"
+#include "platform/dossiers_recents.hpp"
 
 namespace vor {
 
@@ -31,6 +32,7 @@ struct EtatApplication {
     int statut = 0;
     bool en_sortie = false;
     std::vector<std::string> scripts_supplementaires;
+    std::unique_ptr<DossiersRecents> dossiers_recents;  // made at the first save dialog
 
     Fenetre* fenetre_de_vue(WebKitWebView* vue) {
         for (auto& f : fenetres)

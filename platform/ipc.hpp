@@ -4,16 +4,20 @@
 
 #include <functional>
 #include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vor {
 
 struct RequeteCommande {
     std::string nom;
-    bool brut = false;   // true: `corps` holds raw bytes; false: a JSON text (empty = null)
+    bool brut = false;   // true: the body is raw bytes, in `octets`; false: a JSON text in `corps` (empty = null)
     std::string corps;
     std::map<std::string, std::string> entetes;  // names in lower case
+    // A raw body, read once at its full length: the commands take it without a copy.
+    std::vector<std::uint8_t> octets;
 };
 
 struct ReponseCommande {

@@ -6,6 +6,7 @@
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/automatisation.hpp"
@@ -97,11 +98,40 @@ void repondre_preliminaire(WebKitURISchemeRequest* requete, const std::map<std::
     soup_message_headers_append(h, "Access-Control-Allow-Methods", "POST");
     auto demande = entetes.find("access-control-request-headers");
     soup_message_headers_append(h, "Access-Control-Allow-Headers",
-                                demande != entetes.end() ? demande->second.c_str() : "content-type, x-vor-chemin");
+                                demande != entetes.end() ? demande->second.c_str() : "content-type, x-vor-chemin, x-vor-arguments, x-vor-taille");
     webkit_uri_scheme_response_set_http_headers(rep, h);
     webkit_uri_scheme_request_finish_with_response(requete, rep);
     g_object_unref(rep);
     g_object_unref(flux);
+}
+
+// The body sized from its length (Content-Length, else the size the page's
+// script states in "x-vor-taille") and read straight into its place, so a large
+// one is held once; a body longer than stated still arrives whole.
+template <class Tampon>
+void lire_corps(GInputStream* flux, const std::map<std::string, std::string>& entetes, Tampon& dest) {
+    constexpr gint64 kTailleAnnonceeMax = gint64{1} << 30;  // a stated size is a hint, never a licence to reserve more
+    gint64 taille = -1;
+    for (const char* cle : {"content-length", "x-vor-taille"})
+        if (auto l = entetes.find(cle); taille < 0 && l != entetes.end()) taille = g_ascii_strtoll(l->second.c_str(), nullptr, 10);
+    dest.resize(taille > 0 && taille <= kTailleAnnonceeMax ? static_cast<std::size_t>(taille) : 65536);
+    std::size_t plein = 0;
+    for (;;) {
+        if (plein == dest.size()) {
+            // Full: the end of the stream, or more than stated.
+            char reste[65536];
+            gssize lu = g_input_stream_read(flux, reste, sizeof reste, nullptr, nullptr);
+            if (lu <= 0) break;
+            dest.resize(std::max(dest.size() * 2, dest.size() + static_cast<std::size_t>(lu)));
+            std::memcpy(dest.data() + plein, reste, static_cast<std::size_t>(lu));
+            plein += static_cast<std::size_t>(lu);
+            continue;
+        }
+        gssize lu = g_input_stream_read(flux, dest.data() + plein, dest.size() - plein, nullptr, nullptr);
+        if (lu <= 0) break;
+        plein += static_cast<std::size_t>(lu);
+    }
+    dest.resize(plein);
 }
 
 void recevoir_ipc_(WebKitURISchemeRequest* requete, EtatApplication* e, std::string& nom_commande) {
@@ -141,15 +171,13 @@ void recevoir_ipc_(WebKitURISchemeRequest* requete, EtatApplication* e, std::str
     }
     rc.nom = std::move(*nom);
     nom_commande = rc.nom;
-    if (GInputStream* corps = webkit_uri_scheme_request_get_http_body(requete)) {
-        char tampon[65536];
-        gssize lu;
-        while ((lu = g_input_stream_read(corps, tampon, sizeof tampon, nullptr, nullptr)) > 0)
-            rc.corps.append(tampon, static_cast<std::size_t>(lu));
-        g_object_unref(corps);
-    }
     std::string type = entetes.count("content-type") ? minuscules(entetes["content-type"]) : "";
     rc.brut = type.rfind("application/json", 0) != 0;
+    if (GInputStream* corps = webkit_uri_scheme_request_get_http_body(requete)) {
+        if (rc.brut) lire_corps(corps, entetes, rc.octets);
+        else lire_corps(corps, entetes, rc.corps);
+        g_object_unref(corps);
+    }
     rc.entetes = std::move(entetes);
 
     if (rc.nom.rfind("plugin:", 0) == 0) {

@@ -32,6 +32,8 @@
     if (args instanceof ArrayBuffer || ArrayBuffer.isView(args)) {
       corps = args;
       entetes['Content-Type'] = 'application/octet-stream';
+      // The native side reserves the body's place from it and reads it in once.
+      entetes['x-vor-taille'] = String(args.byteLength);
     } else {
       corps = JSON.stringify(args === undefined ? {} : args);
       entetes['Content-Type'] = 'application/json';

@@ -89,6 +89,15 @@ std::optional<ReponseCommande> repondre_selecteur(const RequeteCommande& r) {
 
 std::optional<ReponseCommande> commande_automatisation(Application& app, const RequeteCommande& r) {
     if (r.nom == "__automatisation:selecteur") return repondre_selecteur(r);
+    if (r.nom == "__automatisation:dossier_selecteur") {
+        // The folder the open file chooser shows.
+        auto choix = fenetres_visibles([](gpointer w) { return GTK_IS_FILE_CHOOSER_DIALOG(w); });
+        if (choix.empty()) return ReponseCommande::echec(json("Aucun sélecteur de fichiers ouvert.").dump());
+        gchar* d = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(choix.back()));
+        json r = d ? json(d) : json(nullptr);
+        g_free(d);
+        return ReponseCommande::json(r.dump(-1, ' ', false, json::error_handler_t::replace));
+    }
     if (r.nom == "__automatisation:imprimer") {
         // window.print() of the page, which the web engine ignores under WebDriver.
         Fenetre* f = app.fenetre("main");

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "storage/commandes.hpp"
+#include "storage/interne.hpp"
 
 namespace vor {
 
@@ -131,7 +132,21 @@ private:
     std::optional<std::string> echec_;
 };
 
-ReponseCommande erreur_json(const std::string& texte) { return ReponseCommande::echec(json(texte).dump(), 400); }
+ReponseCommande erreur_json(const std::string& texte) {
+    return ReponseCommande::echec(json(texte).dump(-1, ' ', false, json::error_handler_t::replace), 400);
+}
+
+// The named values a raw-body request carries in its "x-vor-arguments" header, as
+// a JSON request of their own; nullopt without the header.
+std::optional<RequeteCommande> nommes_en_entete(const RequeteCommande& req) {
+    auto it = req.entetes.find("x-vor-arguments");
+    if (it == req.entetes.end()) return std::nullopt;
+    RequeteCommande n;
+    n.nom = req.nom;
+    auto texte = stockage::percent_decode_path(it->second);
+    n.corps = texte ? *texte : std::string("illisible");
+    return n;
+}
 
 ReponseCommande encoder(const Resultat<void>& r) {
     return r ? ReponseCommande::json("null") : erreur_json(r.erreur());
@@ -191,9 +206,21 @@ const std::map<std::string, Gestion, std::less<>>& table() {
         {"lire_document_coffre", VOR_APPEL(auto sd = a.texte("sousDossier"); auto nom = a.texte("nom");
                                            auto r = a.texte_opt("racine"); VOR_DECODE_OK
                                            return encoder(lire_document_coffre(*env.services, sd, nom, r));)},
-        {"ecrire_document_coffre", VOR_APPEL(auto sd = a.texte("sousDossier"); auto nom = a.texte("nom");
-                                             auto o = a.octets("octets"); auto r = a.texte_opt("racine"); VOR_DECODE_OK
-                                             return encoder(ecrire_document_coffre(*env.services, sd, nom, o, r));)},
+        {"ecrire_document_coffre", VOR_APPEL(
+             // The document's bytes as the raw body, its named values in the header
+             // "x-vor-arguments" (percent-encoded JSON); or everything as JSON, the
+             // bytes as a list of numbers.
+             if (req.brut) {
+                 if (auto n = nommes_en_entete(req)) {
+                     Arguments b(*n, req.nom);
+                     auto sd = b.texte("sousDossier"); auto nom = b.texte("nom"); auto r = b.texte_opt("racine");
+                     if (b.echec()) return erreur_json(*b.echec());
+                     return encoder(ecrire_document_coffre(*env.services, sd, nom, req.octets, r));
+                 }
+             }
+             auto sd = a.texte("sousDossier"); auto nom = a.texte("nom");
+             auto o = a.octets("octets"); auto r = a.texte_opt("racine"); VOR_DECODE_OK
+             return encoder(ecrire_document_coffre(*env.services, sd, nom, o, r));)},
         {"dossier_existe", VOR_APPEL(auto c = a.texte("chemin"); VOR_DECODE_OK
                                      return ReponseCommande::json(dossier_existe(c) ? "true" : "false");)},
         {"chemin_coffre", VOR_APPEL(auto sd = a.texte("sousDossier"); auto r = a.texte_opt("racine"); VOR_DECODE_OK
@@ -230,9 +257,7 @@ const std::map<std::string, Gestion, std::less<>>& table() {
                  if (!r) return erreur_json(r.erreur());
              }
              return ReponseCommande::json("null");)},
-        {"ecrire_fichier", VOR_APPEL(
-             Octets corps(req.corps.begin(), req.corps.end());
-             return encoder(ecrire_fichier(req.entetes, corps, req.brut));)},
+        {"ecrire_fichier", VOR_APPEL(return encoder(ecrire_fichier(req.entetes, req.octets, req.brut));)},
     };
     return t;
 }

@@ -61,7 +61,8 @@ protected:
 
     std::optional<ReponseCommande> appeler(const std::string& nom, const std::string& corps, bool brut = false,
                                            std::map<std::string, std::string> entetes = {}) {
-        RequeteCommande r{nom, brut, corps, std::move(entetes)};
+        RequeteCommande r{nom, brut, brut ? std::string() : corps, std::move(entetes)};
+        if (brut) r.octets.assign(corps.begin(), corps.end());
         return command_dispatcher(r, env);
     }
 
@@ -228,3 +229,37 @@ TEST_F(Dispatcher, LienTransmisAuServiceOuRefuse) {
     ASSERT_TRUE(refuse && !refuse->succes);
     EXPECT_EQ(services->ouverts.size(), 1u);
 }
+
+namespace {
+
+TEST_F(Dispatcher, DocumentEnCorpsBrutAvecSesValeursNommeesEnEntete) {
+    const std::string octets("%PDF\x00\x01\xff\n", 8);
+    // encodeURIComponent(JSON.stringify({sousDossier: "Jean__d1", nom: "relevé.pdf"}))
+    const std::string valeurs = "%7B%22sousDossier%22%3A%22Jean__d1%22%2C%22nom%22%3A%22relev%C3%A9.pdf%22%7D";
+    auto ecrit = appeler("ecrire_document_coffre", octets, true, {{"x-vor-arguments", valeurs}});
+    ASSERT_TRUE(ecrit && ecrit->succes) << ecrit->corps;
+    EXPECT_EQ(json::parse(ecrit->corps), "relevé.pdf");
+    auto lu = appeler("lire_document_coffre", json{{"sousDossier", "Jean__d1"}, {"nom", "relevé.pdf"}}.dump());
+    ASSERT_TRUE(lu && lu->succes) << lu->corps;
+    EXPECT_EQ(lu->corps, octets);
+
+    struct Cas {
+        std::map<std::string, std::string> entetes;
+        const char* attendu;  // a piece of the error text
+    };
+    const Cas refus[] = {
+        {{}, "octets au lieu de valeurs nommées"},                                  // raw without its values
+        {{{"x-vor-arguments", "%7B%22nom%22%3A%22a.pdf%22%7D"}}, "sousDossier"},    // a value missing
+        {{{"x-vor-arguments", "%7Bpas%20du%20json"}}, "illisibles"},                // not JSON
+        {{{"x-vor-arguments", "%7B%22sousDossier%22%3A%22%FF%22%7D"}}, "illisibles"},  // not UTF-8
+        {{{"x-vor-arguments", "%4"}}, "illisibles"},                                // badly encoded
+    };
+    for (const auto& c : refus) {
+        auto r = appeler("ecrire_document_coffre", octets, true, c.entetes);
+        ASSERT_TRUE(r.has_value());
+        ASSERT_FALSE(r->succes) << c.attendu;
+        EXPECT_NE(json::parse(r->corps).get<std::string>().find(c.attendu), std::string::npos) << r->corps;
+    }
+}
+
+}  // namespace

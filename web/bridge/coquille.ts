@@ -6,7 +6,8 @@
 // - `invoke(commande, args)` with `args` a JSON value sends it as the JSON body;
 //   with `args` a Uint8Array / ArrayBuffer / typed array sends the raw bytes, and
 //   `options.headers` travel as request headers ("x-vor-chemin" for ecrire_fichier,
-//   "path" for the file service's write_text_file).
+//   "x-vor-arguments" for ecrire_document_coffre: its named values as percent-encoded
+//   JSON beside the raw document, "path" for the file service's write_text_file).
 // - A success resolves with the command's JSON result (null for commands without
 //   one). Byte results ("lire_document_coffre", "lire_generation") travel raw and
 //   resolve as a Uint8Array holding the same bytes, in file order, that a JSON list

@@ -166,7 +166,10 @@ export async function ecrireDocumentCoffre(
   try {
     const o = enOctets(octets);
     if (!o) return null;
-    const r = await invoke('ecrire_document_coffre', avecRacine({ sousDossier, nom, octets: Array.from(o) }, racine));
+    // The bytes travel as the raw body (a list of numbers would cost the native side
+    // dozens of times the file), the named values in one header.
+    const valeurs = encodeURIComponent(JSON.stringify(avecRacine({ sousDossier, nom }, racine)));
+    const r = await invoke('ecrire_document_coffre', o, { headers: { 'x-vor-arguments': valeurs } });
     return typeof r === 'string' && r !== '' ? r : nom;
   } catch {
     return null;

@@ -161,13 +161,18 @@ describe('inside the desktop shell', () => {
       expect(await pont.lireDocumentCoffre('a', 'b')).toBeNull();
     });
 
-    it('a document is sent as a plain list of numbers; the final name comes back', async () => {
+    it('a document is sent as raw bytes with its named values in a header; the final name comes back', async () => {
       reponses.ecrire_document_coffre = () => '';
       expect(await pont.ecrireDocumentCoffre('A__d1', 'avis.pdf', new Uint8Array([37, 80]))).toBe('avis.pdf');
       reponses.ecrire_document_coffre = () => 'avis_1.pdf';
-      expect(await pont.ecrireDocumentCoffre('A__d1', 'avis.pdf', new Uint8Array([37, 80]).buffer)).toBe('avis_1.pdf');
-      expect(commandes()[0].args).toEqual({ sousDossier: 'A__d1', nom: 'avis.pdf', octets: [37, 80] });
-      expect(Array.isArray(commandes()[1].args.octets)).toBe(true);
+      expect(await pont.ecrireDocumentCoffre('A__d1', 'avis.pdf', new Uint8Array([37, 80]).buffer, '/racine')).toBe('avis_1.pdf');
+      const [premier, second] = commandes();
+      expect(premier.args).toBeInstanceOf(Uint8Array);
+      expect(Array.from(premier.args as Uint8Array)).toEqual([37, 80]);
+      const valeurs = (a: Appel) => JSON.parse(decodeURIComponent(a.options.headers['x-vor-arguments']));
+      expect(valeurs(premier)).toEqual({ sousDossier: 'A__d1', nom: 'avis.pdf' });
+      expect(valeurs(second)).toEqual({ sousDossier: 'A__d1', nom: 'avis.pdf', racine: '/racine' });
+      expect(Array.from(second.args as Uint8Array)).toEqual([37, 80]);
       reponses.ecrire_document_coffre = echoue('disque plein');
       expect(await pont.ecrireDocumentCoffre('A__d1', 'avis.pdf', [1])).toBeNull();
       expect(boites()).toEqual([]);

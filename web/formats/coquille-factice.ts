@@ -82,6 +82,8 @@ export class CoquilleFactice {
         return Array.from(o);
       }
       case 'ecrire_document_coffre': {
+        // The raw document with its named values in a header, as the bridge sends it.
+        if (args instanceof Uint8Array) args = { ...JSON.parse(decodeURIComponent(options.headers['x-vor-arguments'])), octets: args };
         const dossier = this.coffre(args);
         if (this.echecCopie(args.nom) && args.racine) throw 'Permission denied (os error 13)';
         this.creerDossier(dossier);
