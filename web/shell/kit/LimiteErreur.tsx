@@ -121,7 +121,7 @@ export function DossierIllisible({
             {t('limite.exporter')}
           </button>
           {onSupprimer && (
-            <button type="button" className="btn" onClick={() => setConfirmer(true)}>
+            <button type="button" className="btn ghost" onClick={() => setConfirmer(true)}>
               {t('limite.supprimer')}
             </button>
           )}
