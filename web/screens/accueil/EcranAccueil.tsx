@@ -15,6 +15,7 @@ import { messageDossierComplet, messageExportPortefeuille, messageExportTout } f
 import { CarteDossier } from './CarteDossier';
 import { PanneauEmplacement } from './PanneauEmplacement';
 import { SectionDemos } from './SectionDemos';
+import { MentionsLegales } from '../../shell/app/Mentions';
 import { calculerCompteurs, compterMarques, filtrerListe, statutDe } from './liste';
 import type { Barre, DossierApp } from '../../shell/app/types';
 import './accueil.css';
@@ -46,6 +47,7 @@ export function EcranAccueil(p: ProprietesAccueil) {
   const [marques, setMarques] = useState(() => stock.lireMarques());
   const [niveau, setNiveau] = useState(0);
   const [emplacement, setEmplacement] = useState(false);
+  const [mentions, setMentions] = useState(false);
   const bureau = estBureau();
   const choixDossier = useRef<HTMLInputElement>(null);
   const choixPortefeuille = useRef<HTMLInputElement>(null);
@@ -340,8 +342,14 @@ export function EcranAccueil(p: ProprietesAccueil) {
         </div>
 
         <SectionDemos demosVisibles={p.demosVisibles} onDemo={p.onDemo} onToggleDemos={p.onToggleDemos} />
+        <footer className="app-pied-accueil">
+          <button type="button" className="btn ghost sm" onClick={() => setMentions(true)}>
+            {t('footer.mentions')}
+          </button>
+        </footer>
       </main>
       {emplacement && <PanneauEmplacement onClose={() => setEmplacement(false)} />}
+      {mentions && <MentionsLegales onClose={() => setMentions(false)} />}
     </div>
   );
 }

@@ -6,39 +6,36 @@ import { useLangue } from '../../i18n';
 import { traduireRempli as traduire } from './services';
 import { marque, nomComplet } from '../../boot/marque';
 import { VERSION_APP } from './services';
+import { pieger } from '../dialogues/focus';
+import { AvisTraduction, LienConditions } from './Mentions';
 import './app.css';
 
 export function Acceptation({ onAccept }: { onAccept: () => void }) {
   const { langue } = useLangue();
   const bouton = useRef<HTMLButtonElement>(null);
+  const carte = useRef<HTMLDivElement>(null);
   useEffect(() => {
     bouton.current?.focus();
   }, []);
-  const site = `https://${marque.domaine}`;
   return (
     <div className="app-voile-legal" role="presentation">
       <div
+        ref={carte}
         className="app-carte-legal"
         role="alertdialog"
         aria-modal="true"
         aria-label={traduire('legal.avAria', 'Avertissement important')}
         aria-describedby="app-legal-texte"
         onKeyDown={(e) => {
-          if (e.key === 'Tab') {
+          // Only the button closes it: Escape is held here, Tab cycles inside.
+          if (e.key === 'Escape') {
             e.preventDefault();
-            bouton.current?.focus();
-          }
+            e.stopPropagation();
+          } else pieger(e.nativeEvent, carte.current);
         }}
       >
         <h2>{traduire('legal.avantCommencer', 'Avant de commencer')}</h2>
-        {langue !== 'fr' && (
-          <p className="app-avis-traduction">
-            {traduire(
-              'legal.avisTraduction',
-              'Traduction non officielle, fournie pour la compréhension. Seule la version française fait foi juridiquement. En cas de doute, référez-vous au texte français ou à une personne qui maîtrise le français.',
-            )}
-          </p>
-        )}
+        <AvisTraduction langue={langue} />
         <div id="app-legal-texte">
           <p>
             {traduire(
@@ -54,11 +51,7 @@ export function Acceptation({ onAccept }: { onAccept: () => void }) {
           </p>
           <p>{traduire('legal.av3', 'Vos données de dossier restent sur votre appareil : elles ne sont jamais transmises.')}</p>
           <p>
-            {traduire('legal.av4', 'Conditions complètes :')}{' '}
-            <a href={`${site}/conditions`} target="_blank" rel="noreferrer">
-              {marque.domaine}/conditions
-            </a>
-            .
+            {traduire('legal.av4', "Les conditions générales d'utilisation et de vente (CGU/CGV) sont à lire sur")} <LienConditions />.
           </p>
         </div>
         <button ref={bouton} type="button" className="btn primary" onClick={onAccept}>
