@@ -36,6 +36,7 @@ export const ecrans: Partial<Record<CleOnglet, Charge<EcranOnglet>>> = {
 
 export const modales: Record<string, Charge<ModaleCadre>> = {
   copie: lazy(() => import('./FenetreCopie')),
+  mentions: lazy(() => import('../legal/ModaleMentions')),
   paiement: lazy(() => import('../saisie/ModalePaiement')),
   versions: lazy(() => import('../sauvegarde/FenetreVersions')),
 };
