@@ -109,6 +109,11 @@ describe('synthèse : 12 mois glissants', () => {
     expect(await graphe.getAttribute('aria-valuetext')).toBe('Jui 25 → Jui 26');
     const description = await page.locator(`#${await graphe.getAttribute('aria-describedby')}`).textContent();
     expect(espaces(description ?? '')).toContain("Aujourd'hui : 17 600 € pour un plafond de 24 000 €");
+    // The same months as a table for screen readers.
+    const lignes = await page.locator('[data-glis="table"] tbody tr').evaluateAll((l) => l.map((tr) => [...tr.children].map((c) => c.textContent).join(' | ')));
+    expect(lignes).toHaveLength(13);
+    expect(espaces(lignes[6] ?? '')).toBe('Jan 26 | 19 200 € | 80%');
+    expect(espaces(lignes[12] ?? '')).toBe('Jui 26 | 17 600 € | 73%');
     expect(await violationsGraves(page, '.synthese')).toEqual([]);
 
     await graphe.focus();

@@ -303,6 +303,29 @@ export function VueGlissante({ journal, profil, simulations, setSimulations, set
         <p id={`glis-desc-${uid}`} className="sr-only">
           {description}
         </p>
+        {/* The months of the window as a table, for screen readers: what the hover box shows. */}
+        <table className="sr-only" data-glis="table">
+          <caption>{t('glis.cumul12')}</caption>
+          <thead>
+            <tr>
+              <th scope="col">{t('syn.thMois')}</th>
+              <th scope="col">{t('glis.cumul12')}</th>
+              <th scope="col">%</th>
+            </tr>
+          </thead>
+          <tbody>
+            {mois.map((m) => {
+              const p = points.get(m);
+              return (
+                <tr key={m}>
+                  <th scope="row">{lib(m)}</th>
+                  <td>{p ? formatEuros(p.total) : t('glis.pasEncoreDonnees')}</td>
+                  <td>{p && res.seuil > 0 ? nombreFr(p.pct, 0) + '%' : '—'}</td>
+                </tr>
+              );
+            })}
+          </tbody>
+        </table>
         <div className="glis-cadre-zone">
           <div
             ref={zone}
