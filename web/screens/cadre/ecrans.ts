@@ -30,6 +30,7 @@ export const ecrans: Partial<Record<CleOnglet, Charge<EcranOnglet>>> = {
   saisie: lazy(() => import('../saisie/EcranSaisie')),
   documents: lazy(() => import('../documents/EcranDocuments')),
   synthese: lazy(() => import('../synthese/EcranSynthese')),
+  declaration: lazy(() => import('../declaration/EcranDeclaration')),
   partage: lazy(() => import('../partage/EcranPartage')),
   profil: lazy(() => import('../profil/EcranProfil')),
 };
