@@ -5,7 +5,6 @@
 import { Fragment, useState } from 'react';
 import { moisNoms, tRegime, traduire, useLangue } from '../../i18n';
 import {
-  anneeCouverte,
   categorieAuMois,
   compterEcriture,
   couleurStatut,
@@ -26,6 +25,7 @@ import { JaugeBarre, MenuCentimes } from '../../shell/kit';
 import { logoMarque } from '../../shell/kit/constantes';
 import { AvisRegime } from '../regime/Regime';
 import { imprimerBilan } from '../commun/pdf';
+import { PiedsImpression } from '../commun/PiedsImpression';
 import { TableauPeriodes } from './Frise';
 import { anneesProposees, ecrituresDuMois, etatLigne, infobulleHorsPeriode, sourcesTriees, titreBilan } from './bilan';
 
@@ -67,16 +67,7 @@ export function BilanImprimable(p: ProprietesBilan) {
         centimes={p.centimes}
         setCentimes={p.setCentimes}
       />
-      <div className="impression-only impression-pied">
-        Document préparé pour faciliter vos démarches. · {marque.domaine} · Barèmes {anneeCouverte ?? ''}
-      </div>
-      <div className="impression-only impression-pro">
-        À présenter à vos interlocuteurs : santé, social, emploi…
-        <br />
-        Vous accompagnez des personnes en invalidité, ou votre entreprise en emploie ?
-        <br />
-        {"Parlez de l'outil " + nomCourt + ' à votre service RH et à votre Mission Handicap — offres sur ' + marque.domaine + '.'}
-      </div>
+      <PiedsImpression />
     </div>
   );
 }
