@@ -206,5 +206,16 @@ describe('synthèse : survol du graphique', () => {
     expect(espaces((await page.locator('.frise-fenetre').textContent()) ?? '')).toBe('Fenêtre 12 mois : Févr 2025 → Janv 2026');
     await page.mouse.move(boite.x + boite.width / 2, boite.y - 40);
     await bulle.waitFor({ state: 'detached' });
+
+    // Stretched to 26 months by the magnifier, the box keeps its first two lines only.
+    await page.getByRole('slider', { name: /Loupe de la frise/ }).focus();
+    for (let k = 0; k < 13; k++) await page.keyboard.press('Shift+ArrowRight');
+    expect(await page.getByRole('slider', { name: /Fenêtre du graphique/ }).getAttribute('aria-valuetext')).toBe('Jui 25 → Aoû 27');
+    await page.locator('.glis-svg').scrollIntoViewIfNeeded();
+    const large = (await page.locator('.glis-svg').boundingBox())!;
+    await page.mouse.move(large.x + large.width * 0.3, large.y + large.height / 2);
+    await page.mouse.move(large.x + large.width * 0.3 + 4, large.y + large.height / 2, { steps: 2 });
+    await bulle.waitFor();
+    expect(espaces((await bulle.textContent()) ?? '')).toMatch(/^\S+ \d\d · cumul 12 mois[\d ]+ € · \d+%$/);
   });
 });
