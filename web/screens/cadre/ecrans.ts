@@ -31,6 +31,7 @@ export const ecrans: Partial<Record<CleOnglet, Charge<EcranOnglet>>> = {
   documents: lazy(() => import('../documents/EcranDocuments')),
   synthese: lazy(() => import('../synthese/EcranSynthese')),
   declaration: lazy(() => import('../declaration/EcranDeclaration')),
+  net: lazy(() => import('../budget/EcranBudget')),
   partage: lazy(() => import('../partage/EcranPartage')),
   profil: lazy(() => import('../profil/EcranProfil')),
 };
