@@ -5,11 +5,12 @@
 // The sheet is a print part: printed and exported as PDF in French.
 import { useState } from 'react';
 import { moisNoms, tRegime, useLangue } from '../../i18n';
-import { anneeCouverte, estIeg, formatEuros, sourceDe, CLE_AUTRE, ICONE_AUTRE } from '../../model';
+import { estIeg, formatEuros, sourceDe, CLE_AUTRE, ICONE_AUTRE } from '../../model';
 import { marque, nomCourt } from '../../boot/marque';
 import { ChoixMoisAnnee } from '../../shell/kit';
 import { logoMarque } from '../../shell/kit/constantes';
 import { imprimerBilan } from '../commun/pdf';
+import { PiedsImpression } from '../commun/PiedsImpression';
 import type { ContexteOnglet } from '../cadre/contexte';
 import { LIEN_AMELI, LIEN_REGLE, avisRente, feuilleDeclaration, libelleLigneDeclaration, titreDeclaration, trimestreCourant } from './declaration';
 import './declaration.css';
@@ -252,16 +253,7 @@ export default function EcranDeclaration({ ctx }: { ctx: ContexteOnglet }) {
           {tr('decl.foot2')}
         </p>
 
-        <div className="impression-only impression-pied">
-          Document préparé pour faciliter vos démarches. · {marque.domaine} · Barèmes {anneeCouverte ?? ''}
-        </div>
-        <div className="impression-only impression-pro">
-          À présenter à vos interlocuteurs : santé, social, emploi…
-          <br />
-          Vous accompagnez des personnes en invalidité, ou votre entreprise en emploie ?
-          <br />
-          {"Parlez de l'outil " + nomCourt + ' à votre service RH et à votre Mission Handicap — offres sur ' + marque.domaine + '.'}
-        </div>
+        <PiedsImpression />
       </div>
     </div>
   );
