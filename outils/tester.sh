@@ -20,6 +20,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 echo "== Interface (Vitest)"
 npx vitest run --config web/vitest.config.ts --passWithNoTests
+for z in Europe/Paris America/New_York Asia/Tokyo; do TZ=$z npx vitest run --config web/vitest.config.ts screens/calendrier screens/carte; done
 
 echo "== Écrans (Chromium)"
 npx vitest run --config tests/browser/vitest.config.ts --passWithNoTests
