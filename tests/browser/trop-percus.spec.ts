@@ -2,7 +2,8 @@
 // (10 June 2026), on a dossier in invalidity until February 2025 and outside it
 // afterwards: candidates from the journal at their gross amount, following one,
 // the provision, a status change and an event in the history, the export of the
-// open cases as a PDF in the language shown (checked with pdftotext), the risk
+// open cases as a PDF in the language shown (checked with pdftotext), a vault
+// document attached to the event of its row, the risk
 // flag of the journal, and axe-core on the open section.
 import { afterAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
@@ -135,5 +136,54 @@ describe('trop-perçus à surveiller', () => {
     await page.getByRole('button', { name: /Trop-perçus à surveiller/ }).click();
     expect(await page.locator('tr[data-tp-ligne]').count()).toBe(0);
     expect(await page.locator('[data-tp="candidats"] li').count()).toBe(3);
+  });
+  it('une pièce du coffre se rattache à l’événement antidaté, puis figure dans le PDF', async () => {
+    const avecCoffre = {
+      ...dossier,
+      coffre: [{ id: 'doc_a1', nomFichier: 'courrier-caisse.pdf', sousDossier: 'PETIT_Nora', type: 'courrier', source: 'import' }],
+      profil: {
+        ...dossier.profil,
+        tropPercus: [
+          {
+            id: 'tp1',
+            label: 'Salaire',
+            an: 2025,
+            mo: 3,
+            montant: 600,
+            statut: 'a_traiter',
+            events: [
+              { d: 'Avril 2025', ts: 2025 * 372 + 3 * 31, t: 'Versement reçu' },
+              { d: '2 Mai 2026', ts: 2026 * 372 + 4 * 31 + 2, t: 'Relance' },
+              { d: '15 Juin 2025', ts: 2025 * 372 + 5 * 31 + 15, t: 'Courrier de la caisse' },
+            ],
+          },
+        ],
+      },
+    };
+    const page = await ouvrirApp(navigateur(), { stockage: semer([avecCoffre]), contexte: { timezoneId: 'Europe/Paris', acceptDownloads: true } });
+    await page.clock.setFixedTime(MAINTENANT);
+    await page.reload();
+    await attendreOuverture(page);
+    await page.locator('button[aria-label$="Nora PETIT"]').first().click();
+    await page.locator('#onglet-synthese').click();
+    await page.getByRole('button', { name: /Trop-perçus à surveiller/ }).click();
+    await page.getByRole('button', { name: /Voir l'historique/ }).click();
+    const chrono = page.locator('.tp-chrono li');
+    expect((await chrono.locator('.tp-texte').allTextContents())).toEqual(['Versement reçu', 'Courrier de la caisse', 'Relance']);
+    // The second row shown is the third event stored: the document goes to it.
+    await chrono.nth(1).getByRole('combobox', { name: 'Rattacher une pièce…' }).selectOption('doc_a1');
+    expect(espaces(await chrono.nth(1).textContent())).toContain('Courrier de la caisse 📎 courrier-caisse.pdf');
+    expect(await chrono.nth(1).locator('[title="La pièce s\'ouvre dans l\'application de bureau"]').count()).toBe(1);
+    expect(await chrono.nth(2).getByRole('combobox', { name: 'Rattacher une pièce…' }).count()).toBe(1);
+    // Removing the last row shown takes its own event away.
+    await chrono.nth(2).getByRole('button', { name: /Retirer cet événement/ }).click();
+    expect((await chrono.locator('.tp-texte').allTextContents())).toEqual(['Versement reçu', 'Courrier de la caisse']);
+    const [telechargement] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Exporter ce dossier (PDF)' }).click()]);
+    expect(telechargement.suggestedFilename()).toBe('Trop-perçu — Salaire.pdf');
+    const fichier = path.join(dossierTmp, 'tp-piece.pdf');
+    await telechargement.saveAs(fichier);
+    const texte = espaces(execFileSync('pdftotext', ['-layout', fichier, '-'], { encoding: 'utf8' }));
+    expect(texte).toContain('Courrier de la caisse — pièce : courrier-caisse.pdf');
+    expect(texte).not.toContain('Relance');
   });
 });
