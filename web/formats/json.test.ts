@@ -13,6 +13,7 @@ import {
   slugTitulaire,
   verifierFormatDossier,
 } from './json';
+import { filtrerPourRole } from '../model';
 
 const d = (id: string, extra: Record<string, unknown> = {}) => ({ id, libelle: id, profil: { nom: 'N' + id, prenom: 'P' + id }, journal: [], ...extra });
 const quand = new Date(2026, 1, 3, 4, 5, 6);
@@ -127,6 +128,13 @@ describe('single and shared dossier', () => {
     expect(Object.keys(s1)).toEqual(['app', 'type', 'version', 'date', 'role', 'titulaireLibelle', 'perimetre', 'titreDeclare', 'dossier']);
     expect(s1).toMatchObject({ type: 'dossier-partage', role: 'aidant', titulaireLibelle: 'Léa Martin', perimetre: { statut: true, financier: false }, titreDeclare: true });
     expect(JSON.parse(coquille.textes.get('/home/u/s2.json')!)).toMatchObject({ role: 'rh_paie', perimetre: null, titreDeclare: false });
+  });
+
+  it('a sample dossier is not shared: nothing is asked, nothing is written', async () => {
+    const avant = coquille.textes.size;
+    const copie = filtrerPourRole({ ...d('a'), demo: true, demoIndex: 4 }, 'aidant', { statut: true, financier: true });
+    expect(await exporterPartage(copie as never, 'aidant', 'Inès L.', null, false)).toEqual({ ok: false });
+    expect(coquille.textes.size).toBe(avant);
   });
 
   it('received share carries its role, read-only flag and origin', () => {

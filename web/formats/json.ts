@@ -183,6 +183,8 @@ export function nomFichierPartage(role: string, titulaire: string, date: Date = 
 }
 
 export function exporterPartage(...[dossier, role, titulaire, perimetre, titreDeclare, version]: ArgumentsPartage): Promise<ResultatEnregistrement> {
+  // A sample dossier is never shared: its recipient's store would never keep it.
+  if (estObjet(dossier) && dossier.demo === true) return Promise.resolve({ ok: false });
   const objet = construirePartage(dossier, role, titulaire, perimetre, role === 'aidant' && titreDeclare === true, version);
   return enregistrerJson(json(objet), nomFichierPartage(role, titulaire));
 }

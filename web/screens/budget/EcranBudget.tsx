@@ -58,8 +58,10 @@ const VERT = '#0FA47A';
 const ROUGE = '#dc2626';
 
 export default function EcranBudget({ ctx }: { ctx: ContexteOnglet }) {
-  const { t } = useLangue();
+  const { t, langue } = useLangue();
   const noms = moisNoms();
+  // French writes a month name inside a sentence in lower case; other languages keep theirs.
+  const dansPhrase = (n: string) => (langue === 'fr' ? n.toLowerCase() : n);
   const centimes = ctx.centimes;
   const eur = (m: number) => formatEuros(m, centimes);
   const maintenant = new Date();
@@ -279,7 +281,7 @@ export default function EcranBudget({ ctx }: { ctx: ContexteOnglet }) {
 
       <section className="card bud-carte" aria-labelledby="bud-titre-mois">
         <h2 id="bud-titre-mois" className="bud-titre">
-          {t('mnb.netDuMois', { mois: nomMois(sel).toLowerCase(), annee: selAnnee })}
+          {t('mnb.netDuMois', { mois: dansPhrase(nomMois(sel)), annee: selAnnee })}
         </h2>
         <p className="bud-sous">{t('mnb.ceQueTouche')}</p>
         <p className="bud-grand" data-testid="bud-ressources">
@@ -307,7 +309,7 @@ export default function EcranBudget({ ctx }: { ctx: ContexteOnglet }) {
                     {recu !== null && (
                       <span className="bud-decale">
                         {' · '}
-                        {t('mnb.recuEnPour', { recu: nomMois(recu).toLowerCase(), pour: nomMois(sel).toLowerCase() })}
+                        {t('mnb.recuEnPour', { recu: dansPhrase(nomMois(recu)), pour: dansPhrase(nomMois(sel)) })}
                       </span>
                     )}
                   </span>
