@@ -5,8 +5,9 @@
 //     the download, split into capture (html2canvas-pro), paging (jsPDF) and
 //     saving, with the peak resident memory of the page's renderer processes
 //     and of its JavaScript heap during the export;
-//   - the rolling view's redraw while the chart is dragged: frames per second and
-//     frame intervals, and how many times the window moved.
+//   - the rolling view's redraw while the chart is dragged, and while the right
+//     handle of the timeline's magnifier is stretched: frames per second, frame
+//     intervals, and how many times the window changed.
 //
 //   ORAVELIS_DIST=/tmp/dist-x npx vite build --config web/vite.config.ts
 //   ORAVELIS_DIST=/tmp/dist-x node bench/synthese/mesurer.mjs [runs]
@@ -142,6 +143,51 @@ for (let i = 0; i < Math.min(essais, 5); i++) {
   deplacements.push(r.valeurs);
   await contexte.close();
 }
+// ------------------------------------------------------------------ magnifier handle
+// The right handle of the timeline's magnifier stretched and released, back and
+// forth: every month of travel changes the chart's window, which is redrawn.
+const fpsPoignee = [];
+const intervallesPoignee = [];
+const largeurs = [];
+for (let i = 0; i < Math.min(essais, 5); i++) {
+  const { contexte, page } = await ouvrir();
+  await page.click('.syn-bascule button[data-mode="glissant"]');
+  await page.waitForSelector('[data-frise="cadre-loupe"]');
+  const poignee = page.locator('[data-frise="cadre-loupe"] rect').last();
+  await poignee.scrollIntoViewIfNeeded();
+  const p = await poignee.boundingBox();
+  const frise = await page.locator('.frise-svg').boundingBox();
+  await page.evaluate(() => {
+    const w = window;
+    w.__images = [];
+    w.__valeurs = new Set();
+    w.__suivre = true;
+    const boucle = (t) => {
+      if (!w.__suivre) return;
+      w.__images.push(t);
+      w.__valeurs.add(document.querySelector('.glis-zone')?.getAttribute('aria-valuetext'));
+      requestAnimationFrame(boucle);
+    };
+    requestAnimationFrame(boucle);
+  });
+  const x0 = p.x + p.width / 2;
+  const y = p.y + p.height / 2;
+  const x1 = Math.min(frise.x + frise.width - 4, x0 + frise.width * 0.3);
+  await page.mouse.move(x0, y);
+  await page.mouse.down();
+  for (let k = 0; k < 4; k++) await page.mouse.move(k % 2 ? x0 : x1, y, { steps: 90 });
+  await page.mouse.up();
+  const r = await page.evaluate(() => {
+    const w = window;
+    w.__suivre = false;
+    return { images: w.__images, valeurs: w.__valeurs.size };
+  });
+  const im = r.images;
+  fpsPoignee.push((im.length - 1) / ((im[im.length - 1] - im[0]) / 1000));
+  for (let k = 1; k < im.length; k++) intervallesPoignee.push(im[k] - im[k - 1]);
+  largeurs.push(r.valeurs);
+  await contexte.close();
+}
 await navigateur.close();
 fermer();
 
@@ -164,3 +210,10 @@ console.log('Vue glissante, graphique glissé (4 balayages de 90 mouvements)');
 }
 ligneMesures('intervalle', intervalles);
 console.log(`  fenêtre déplacée ${Math.min(...deplacements)} à ${Math.max(...deplacements)} positions distinctes par glissé`);
+console.log('Poignée droite de la loupe de la frise étirée (4 allers-retours de 90 mouvements), le graphique suit');
+{
+  const t = [...fpsPoignee].sort((a, b) => a - b);
+  console.log(`  ${'images/s'.padEnd(16)} médiane ${t[Math.floor((t.length - 1) / 2)].toFixed(1).padStart(7)}     min ${t[0].toFixed(1).padStart(7)}     max ${t[t.length - 1].toFixed(1).padStart(7)}  (${t.length} glissés)`);
+}
+ligneMesures('intervalle', intervallesPoignee);
+console.log(`  fenêtre redessinée sur ${Math.min(...largeurs)} à ${Math.max(...largeurs)} largeurs distinctes par glissé`);
