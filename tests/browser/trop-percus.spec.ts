@@ -81,7 +81,7 @@ describe('trop-perçus à surveiller', () => {
       '10 Juin 2026 Marqué « À traiter » Aucun document rangé pour le moment.',
     ]);
     await page.getByRole('textbox', { name: 'Ex. : appel à la caisse, courrier reçu…' }).fill('Appel à la caisse');
-    await page.getByLabel('Période', { exact: true }).last().fill('2025-06-02');
+    await page.getByLabel("Date de l'événement").fill('2025-06-02');
     await page.getByRole('button', { name: 'Ajouter', exact: true }).click();
     expect((await chrono.allTextContents()).map((t) => espaces(t).split(' ').slice(0, 3).join(' '))).toEqual(['Mai 2025 Versement', '2 Juin 2025', '10 Juin 2026']);
     expect(await violationsGraves(page, '.tp-suivi')).toEqual([]);

@@ -53,6 +53,7 @@ export default {
     chronoTitre: 'History',
     eventPh: 'E.g. called the fund, letter received…',
     eventAjouter: 'Add',
+    eventDate: 'Date of the event',
     retirerEvent: 'Remove this event',
     pieceAstuce: 'Attach a letter or statement kept in your documents to the line it concerns.',
     rattacherPiece: 'Attach a document…',

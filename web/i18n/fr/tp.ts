@@ -53,6 +53,7 @@ export default {
     chronoTitre: 'Historique',
     eventPh: 'Ex. : appel à la caisse, courrier reçu…',
     eventAjouter: 'Ajouter',
+    eventDate: "Date de l'événement",
     retirerEvent: 'Retirer cet événement',
     pieceAstuce: 'Rattachez un courrier ou un relevé rangé dans vos documents à la ligne qui le concerne.',
     rattacherPiece: 'Rattacher une pièce…',

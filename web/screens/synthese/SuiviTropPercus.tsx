@@ -216,7 +216,7 @@ export function SuiviTropPercus({ ctx, annee }: { ctx: ContexteOnglet; annee: nu
               setTexteEv('');
             }}
           >
-            <input type="date" value={dateEv} aria-label={t('tp.thPeriode')} onChange={(e) => setDateEv(e.target.value)} />
+            <input type="date" value={dateEv} aria-label={t('tp.eventDate')} onChange={(e) => setDateEv(e.target.value)} />
             <input type="text" value={texteEv} placeholder={t('tp.eventPh')} aria-label={t('tp.eventPh')} onChange={(e) => setTexteEv(e.target.value)} />
             <button type="submit" className="btn sm" disabled={!texteEv.trim()}>
               {t('tp.eventAjouter')}
@@ -307,7 +307,11 @@ export function SuiviTropPercus({ ctx, annee }: { ctx: ContexteOnglet; annee: nu
                               aria-expanded={!plie}
                               title={t('tp.voirJournal')}
                               aria-label={`${t('tp.voirJournal')} (${libelle || t('tp.defautLabel')})`}
-                              onClick={() => setDeplie(plie ? k : null)}
+                              onClick={() => {
+                                setDeplie(plie ? k : null);
+                                setDateEv('');
+                                setTexteEv('');
+                              }}
                             >
                               <span aria-hidden="true">▶</span>
                             </button>
