@@ -145,6 +145,17 @@ describe('synthèse : 12 mois glissants', () => {
     await page.keyboard.press('Shift+ArrowRight');
     expect(await graphe.getAttribute('aria-valuetext')).toBe('Aoû 25 → Oct 26');
     expect(await page.locator('.glis-mois').count()).toBeGreaterThan(0);
+
+    // Its left handle dragged far to the right stops twelve months before the right end.
+    const gauche = page.locator('[data-frise="cadre-loupe"] rect').nth(1);
+    await gauche.scrollIntoViewIfNeeded();
+    const h = (await gauche.boundingBox())!;
+    const frise = (await page.locator('.frise-svg').boundingBox())!;
+    await page.mouse.move(h.x + h.width / 2, h.y + h.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(frise.x + frise.width - 2, h.y + h.height / 2, { steps: 20 });
+    await page.mouse.up();
+    expect(await graphe.getAttribute('aria-valuetext')).toBe('Oct 25 → Oct 26');
   });
 
   it('une simulation fait monter la courbe à venir et affiche le tampon ; elle survit à un changement d’onglet', async () => {
