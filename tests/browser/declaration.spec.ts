@@ -2,7 +2,7 @@
 // 2026): the current quarter by default, the declarable lines month by month,
 // a source left out, lines ticked until the sheet is ready, the ticks gone once
 // the tab is left, the PDF in French with the interface in English (checked
-// with pdftotext), and axe-core on the tab.
+// with pdftotext), the texts of the IEG regime, and axe-core on the tab.
 import { afterAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
@@ -29,8 +29,8 @@ const dossier = dossierEssai('d_decl', 'Léa', 'ROUX', {
   profil: { smc: '24000', situationPeriodes: [{ debut: '2020-01', fin: null, cat: 'CAT 1' }] },
 });
 
-async function ouvrir(cles: Record<string, string> = {}): Promise<Page> {
-  const page = await ouvrirApp(navigateur(), { stockage: { ...semer([dossier]), ...cles }, contexte: { timezoneId: 'Europe/Paris', acceptDownloads: true } });
+async function ouvrir(cles: Record<string, string> = {}, d: Record<string, unknown> = dossier): Promise<Page> {
+  const page = await ouvrirApp(navigateur(), { stockage: { ...semer([d]), ...cles }, contexte: { timezoneId: 'Europe/Paris', acceptDownloads: true } });
   await page.clock.setFixedTime(MAINTENANT);
   await page.reload();
   await attendreOuverture(page);
@@ -122,5 +122,14 @@ describe('préparer ma déclaration', () => {
     await page.getByRole('group', { name: /cotisations sociales/ }).getByRole('button', { name: 'non' }).click();
     expect(espaces(await page.locator('.decl-avis').textContent())).toContain('en principe pas demandée ici');
     expect(await violationsGraves(page, '.declaration')).toEqual([]);
+  });
+  it('régime IEG : la caisse nommée, pas de lien vers ameli, « Reporté » sans site', async () => {
+    const ieg = { ...dossier, profil: { ...dossier.profil, regimeSocial: 'ieg', caisse: 'CNIEG' } };
+    const page = await ouvrir({}, ieg);
+    expect(espaces(await page.locator('.decl-periode').textContent())).toContain('La CNIEG te demande :');
+    expect(await page.getByRole('link', { name: 'Ouvrir ameli ↗' }).count()).toBe(0);
+    await page.getByRole('checkbox', { name: 'Marquer comme reporté' }).first().check();
+    expect(await page.getByRole('checkbox', { name: 'Reporté', exact: true }).count()).toBe(1);
+    expect(espaces(await page.locator('[data-decl="total"] [role="status"]').textContent())).toBe('1 / 4 reportée(s)');
   });
 });
