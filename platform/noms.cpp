@@ -58,4 +58,19 @@ std::string nom_fichier_depuis_titre(const char* titre) {
     return r;
 }
 
+std::optional<std::string> code_langue(const std::string& texte) {
+    // A primary tag of 2 or 3 letters, then at most two subtags of 2 to 8 letters or digits.
+    std::size_t i = 0, n = texte.size();
+    auto lettre = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    while (i < n && lettre(texte[i])) ++i;
+    if (i < 2 || i > 3) return std::nullopt;
+    for (int sous = 0; i < n; ++sous) {
+        if (sous == 2 || texte[i] != '-') return std::nullopt;
+        std::size_t d = ++i;
+        while (i < n && (lettre(texte[i]) || (texte[i] >= '0' && texte[i] <= '9'))) ++i;
+        if (i - d < 2 || i - d > 8) return std::nullopt;
+    }
+    return texte;
+}
+
 }  // namespace vor

@@ -2,6 +2,7 @@
 // file system, the IPC command name, and file names made from a page's title.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/resultat.hpp"
@@ -21,5 +22,8 @@ Resultat<std::string> decoder_nom_commande(const char* chemin);
 // characters become spaces, blanks are folded, at most 200 bytes cut on a
 // character boundary; "Oravelis" when nothing is left.
 std::string nom_fichier_depuis_titre(const char* titre);
+
+// A language code the page may name ("fr", "en", "pt-BR", "zh-Hans"), or nullopt.
+std::optional<std::string> code_langue(const std::string& texte);
 
 }  // namespace vor

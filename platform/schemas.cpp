@@ -13,6 +13,7 @@
 #include "platform/commandes_coquille.hpp"
 #include "platform/etat.hpp"
 #include "platform/garde.hpp"
+#include "platform/langue.hpp"
 #include "platform/noms.hpp"
 
 namespace vor {
@@ -30,6 +31,7 @@ std::string politique_page(const EtatApplication& e, const std::string& chemin) 
 }
 
 constexpr const char* kRepondu = "vor-repondu";
+constexpr const char* kCommandeLangue = "__coquille:langue";
 
 void servir_fichier_(WebKitURISchemeRequest* requete, EtatApplication* e) {
     std::string chemin = webkit_uri_scheme_request_get_path(requete) ? webkit_uri_scheme_request_get_path(requete) : "/";
@@ -182,6 +184,20 @@ void recevoir_ipc_(WebKitURISchemeRequest* requete, EtatApplication* e, std::str
 
     if (rc.nom.rfind("plugin:", 0) == 0) {
         commande_coquille(*e, *fenetre, rc, requete);
+        return;
+    }
+    if (rc.nom == kCommandeLangue) {
+        // Sent by the shell's page script with the interface's language.
+        nlohmann::json a = nlohmann::json::parse(rc.corps, nullptr, false);
+        auto code = a.is_object() && a.contains("langue") && a["langue"].is_string()
+                        ? code_langue(a["langue"].get<std::string>())
+                        : std::nullopt;
+        if (!code) {
+            repondre(requete, ReponseCommande::echec(texte_json("Langue illisible."), 400));
+            return;
+        }
+        appliquer_langue(*e, *code);
+        repondre(requete, ReponseCommande::json("null"));
         return;
     }
     std::optional<ReponseCommande> r;

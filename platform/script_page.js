@@ -55,6 +55,30 @@
     return lireReponse(reponse);
   }
 
+  // The interface's language, for the web view's preferred languages (date fields,
+  // navigator.language) and the native dialogs: read from the page's store at each
+  // load, and again whenever the page redraws its direction (a change of language).
+  function signalerLangue() {
+    let langue = 'fr';
+    try {
+      langue = localStorage.getItem('ql_langue') || 'fr';
+    } catch (_) {
+      return; // a page without the application's store
+    }
+    if (langue === signalerLangue.derniere) return;
+    signalerLangue.derniere = langue;
+    fetch(ADRESSE + encodeURIComponent('__coquille:langue'), {
+      method: 'POST',
+      body: JSON.stringify({ langue }),
+      headers: { 'Content-Type': 'application/json' },
+      cache: 'no-store',
+    }).catch(() => {});
+  }
+  signalerLangue();
+  document.addEventListener('DOMContentLoaded', () => {
+    new MutationObserver(signalerLangue).observe(document.documentElement, { attributes: true, attributeFilter: ['dir', 'lang'] });
+  });
+
   async function ecouter(evenement, rappel) {
     const nom = String(evenement);
     let liste = ecouteurs.get(nom);

@@ -89,6 +89,24 @@ std::optional<ReponseCommande> repondre_selecteur(const RequeteCommande& r) {
 
 std::optional<ReponseCommande> commande_automatisation(Application& app, const RequeteCommande& r) {
     if (r.nom == "__automatisation:selecteur") return repondre_selecteur(r);
+    if (r.nom == "__automatisation:textes_selecteur") {
+        // Every label of the open file chooser, as drawn (in the language GTK speaks).
+        auto choix = fenetres_visibles([](gpointer w) { return GTK_IS_FILE_CHOOSER_DIALOG(w); });
+        if (choix.empty()) return ReponseCommande::echec(json("Aucun sélecteur de fichiers ouvert.").dump());
+        json textes = json::array();
+        std::vector<GtkWidget*> pile{GTK_WIDGET(choix.back())};
+        while (!pile.empty()) {
+            GtkWidget* w = pile.back();
+            pile.pop_back();
+            if (GTK_IS_LABEL(w)) textes.push_back(gtk_label_get_text(GTK_LABEL(w)));
+            if (GTK_IS_CONTAINER(w)) {
+                GList* enfants = gtk_container_get_children(GTK_CONTAINER(w));
+                for (GList* l = enfants; l; l = l->next) pile.push_back(GTK_WIDGET(l->data));
+                g_list_free(enfants);
+            }
+        }
+        return ReponseCommande::json(textes.dump(-1, ' ', false, json::error_handler_t::replace));
+    }
     if (r.nom == "__automatisation:dossier_selecteur") {
         // The folder the open file chooser shows.
         auto choix = fenetres_visibles([](gpointer w) { return GTK_IS_FILE_CHOOSER_DIALOG(w); });

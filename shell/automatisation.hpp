@@ -14,7 +14,8 @@ namespace vor {
 // "__automatisation:fermer" (the close button), "__automatisation:boites" → [{titre, texte}]
 // (message boxes on screen), "__automatisation:fermer_boite" (the newest one, first button),
 // "__automatisation:selecteur" {dossier (percent-encoded bytes), nom, accepter} (the open file chooser),
-// "__automatisation:dossier_selecteur" (the folder the open chooser shows), "__automatisation:imprimer" (window.print() of the page, which WebDriver sessions disable);
+// "__automatisation:dossier_selecteur" (the folder the open chooser shows), "__automatisation:textes_selecteur"
+// (its labels), "__automatisation:imprimer" (window.print() of the page, which WebDriver sessions disable);
 // nullopt for any other name.
 std::optional<ReponseCommande> commande_automatisation(Application& app, const RequeteCommande& r);
 

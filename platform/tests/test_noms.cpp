@@ -84,3 +84,17 @@ TEST(NomsFichiers, NomTireDuTitreDeLaPage) {
 
 }  // namespace
 }  // namespace vor
+
+namespace vor {
+namespace {
+
+TEST(NomsLangues, CodesQueLaPagePeutNommer) {
+    for (const char* bon : {"fr", "en", "ar", "hi", "ta", "pt-BR", "zh-Hans", "sr-Latn-RS", "fil"})
+        EXPECT_EQ(code_langue(bon), std::optional<std::string>(bon)) << bon;
+    for (const char* mauvais : {"", "f", "fran", "fr-", "fr_FR", "fr-B", "fr FR", "fr-FR-x-y-z", "fr;rm -rf", "../fr",
+                                "fr-abcdefghi", "é"})
+        EXPECT_FALSE(code_langue(mauvais).has_value()) << mauvais;
+}
+
+}  // namespace
+}  // namespace vor
