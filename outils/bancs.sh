@@ -5,11 +5,11 @@
 # /tmp/dist-banc) first.
 #   bash outils/bancs.sh                 every bench
 #   bash outils/bancs.sh coquille modele only the ones named
-# Names: coquille accueil ouverture pastille tableau saisie profil synthese modele caches magasin formats stockage synchro documents octets.
+# Names: coquille accueil ouverture pastille tableau budget saisie profil synthese modele caches magasin formats stockage synchro documents octets.
 # Ends non-zero when a bench could not run, after running the others.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-TOUS=(coquille accueil ouverture pastille tableau saisie profil synthese modele caches magasin formats stockage synchro documents octets)
+TOUS=(coquille accueil ouverture pastille tableau budget saisie profil synthese modele caches magasin formats stockage synchro documents octets)
 choisis=("$@")
 [ ${#choisis[@]} -eq 0 ] && choisis=("${TOUS[@]}")
 for b in "${choisis[@]}"; do
@@ -42,6 +42,7 @@ for b in "${choisis[@]}"; do
     ouverture) lancer "$b" bash bench/interface/lancer.sh ouverture ;;
     pastille) lancer "$b" bash bench/interface/lancer.sh pastille ;;
     tableau) lancer "$b" node bench/dashboard/mesurer.mjs ;;
+    budget) lancer "$b" node bench/budget/mesurer.mjs ;;
     saisie) lancer "$b" node bench/saisie/mesurer.mjs ;;
     profil) lancer "$b" node bench/profil/mesurer.mjs ;;
     synthese) lancer "$b" bash bench/synthese/lancer.sh "$binaire" ;;
