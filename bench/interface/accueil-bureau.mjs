@@ -12,13 +12,11 @@
 // driver's session set-up: the ratio is an upper bound. Every run uses the same
 // isolated home folder, whose web storage holds the 50 dossiers (put there by a
 // first, uncounted start that restores them from the durable copy).
-import { execFileSync, spawn } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { magasinBanc } from './dossiers-banc.mjs';
-import { attendre, demarrerPilote, jusqua, maisonIsolee } from './pilote-bureau.mjs';
+import { demarrerPilote, jusqua, maisonIsolee } from './pilote-bureau.mjs';
+import { compilerPlancher, lancerPlancher } from '../commun/processus.mjs';
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
 const racine = path.resolve(ici, '../..');
@@ -27,40 +25,7 @@ const tours = Math.max(1, Number(process.argv[3] ?? 7));
 const N = 50;
 
 // ------------------------------------------------------------ the floor
-function compilerPlancher() {
-  const sortie = path.join(os.tmpdir(), 'vor-banc-plancher-accueil');
-  const drapeaux = execFileSync('pkg-config', ['--cflags', '--libs', 'gtk+-3.0', 'webkit2gtk-4.1'], { encoding: 'utf8' }).trim().split(/\s+/);
-  execFileSync('g++', ['-O2', '-std=c++20', path.join(racine, 'bench/shell/plancher.cpp'), '-o', sortie, ...drapeaux], { stdio: 'inherit' });
-  return sortie;
-}
-
-async function plancher(programme) {
-  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'vor-banc-sol-'));
-  const env = { ...process.env, HOME: home, XDG_DATA_HOME: path.join(home, 'd'), XDG_CACHE_HOME: path.join(home, 'c'), XDG_CONFIG_HOME: path.join(home, 'f') };
-  const debut = process.hrtime.bigint();
-  const enfant = spawn(programme, [], { env, detached: true, stdio: ['ignore', 'pipe', 'ignore'] });
-  let tampon = '';
-  const ns = await new Promise((ok, ko) => {
-    const d = setTimeout(() => ko(new Error('pas de premier script')), 30_000);
-    enfant.stdout.on('data', (x) => {
-      tampon += String(x);
-      const m = /PREMIER_SCRIPT (\d+)/.exec(tampon);
-      if (m) {
-        clearTimeout(d);
-        ok(BigInt(m[1]));
-      }
-    });
-  });
-  process.kill(-enfant.pid, 'SIGTERM');
-  await attendre(300);
-  try {
-    process.kill(-enfant.pid, 'SIGKILL');
-  } catch {
-    /* gone */
-  }
-  fs.rmSync(home, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
-  return Number(ns - debut) / 1e6;
-}
+const plancher = async (programme) => (await lancerPlancher(programme, 'PREMIER_SCRIPT')).ms;
 
 // ------------------------------------------------------------ the application through WebDriver
 const maison = maisonIsolee(magasinBanc(N, 120));
@@ -80,7 +45,7 @@ async function demarrer() {
   return { ms: r.fin - t0, depuisNavigation: r.depuisNavigation, n: r.n };
 }
 
-const sol = compilerPlancher();
+const sol = compilerPlancher('vor-banc-plancher-accueil');
 const premier = await demarrer(); // restores the 50 dossiers from the durable copy into the web storage
 await plancher(sol); // warm-up of the floor
 const app = [];

@@ -4,6 +4,7 @@
 #   bash bench/interface/lancer.sh pastille [n] [Mo]    keystroke → save pill "saved", 4 MB store (Chromium)
 #   bash bench/interface/lancer.sh accueil [binaire] [n] desktop cold start to the home with 50 dossiers (Xvfb)
 #   bash bench/interface/lancer.sh pastille-bureau [binaire] [n] [Mo]   the pill measure in the desktop window (Xvfb)
+#   bash bench/interface/lancer.sh sobriete [binaire] [n]   rest, sober rendering and start in the desktop window (Xvfb)
 # The Chromium benches build the interface into ORAVELIS_DIST (default /tmp/dist-banc) first;
 # the desktop one needs a test build (-DORAVELIS_AUTOMATION=ON), build/Oravelis by default.
 set -euo pipefail
@@ -17,16 +18,17 @@ case "$quoi" in
     if [ "$quoi" = ouverture ]; then exec node bench/interface/mesurer.mjs "$@"; fi
     exec node bench/interface/pastille.mjs "$@"
     ;;
-  accueil | pastille-bureau)
+  accueil | pastille-bureau | sobriete)
     script=bench/interface/accueil-bureau.mjs
     if [ "$quoi" = pastille-bureau ]; then script=bench/interface/pastille-bureau.mjs; fi
+    if [ "$quoi" = sobriete ]; then script=bench/interface/sobriete-bureau.mjs; fi
     if [ -z "${DISPLAY:-}" ]; then
       exec xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node "$script" "$@"
     fi
     exec node "$script" "$@"
     ;;
   *)
-    echo "usage : $0 ouverture|pastille|accueil|pastille-bureau [arguments]" >&2
+    echo "usage : $0 ouverture|pastille|accueil|pastille-bureau|sobriete [arguments]" >&2
     exit 2
     ;;
 esac

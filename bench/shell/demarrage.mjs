@@ -6,7 +6,8 @@
 // Usage: bash bench/shell/banc.sh [test build binary] [runs]
 // The binary must be a test build (-DORAVELIS_AUTOMATION=ON): its first page
 // script reports the time when ORAVELIS_BANC_DEMARRAGE is set.
-import { execFileSync, spawn } from 'node:child_process';
+import { spawn } from 'node:child_process';
+import { compilerPlancher, descendants, rssKo } from '../commun/processus.mjs';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -16,46 +17,6 @@ const ici = path.dirname(fileURLToPath(import.meta.url));
 const racine = path.resolve(ici, '../..');
 const binaire = path.resolve(process.argv[2] ?? path.join(racine, 'build', 'Oravelis'));
 const tours = Number(process.argv[3] ?? 7);
-
-function compilerPlancher() {
-  const sortie = path.join(os.tmpdir(), 'vor-banc-plancher');
-  const drapeaux = execFileSync('pkg-config', ['--cflags', '--libs', 'gtk+-3.0', 'webkit2gtk-4.1'], { encoding: 'utf8' })
-    .trim()
-    .split(/\s+/);
-  execFileSync('g++', ['-O2', '-std=c++20', path.join(ici, 'plancher.cpp'), '-o', sortie, ...drapeaux], { stdio: 'inherit' });
-  return sortie;
-}
-
-function descendants(pid) {
-  const enfants = new Map();
-  for (const d of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(d)) continue;
-    try {
-      const stat = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (!enfants.has(ppid)) enfants.set(ppid, []);
-      enfants.get(ppid).push(Number(d));
-    } catch {
-      /* gone */
-    }
-  }
-  const tous = [pid];
-  for (let i = 0; i < tous.length; i++) tous.push(...(enfants.get(tous[i]) ?? []));
-  return tous;
-}
-
-function rssKo(pid) {
-  let total = 0;
-  for (const p of descendants(pid)) {
-    try {
-      const m = /VmRSS:\s+(\d+) kB/.exec(fs.readFileSync(`/proc/${p}/status`, 'utf8'));
-      if (m) total += Number(m[1]);
-    } catch {
-      /* gone */
-    }
-  }
-  return total;
-}
 
 async function lancer(programme, mesurerMemoire) {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'vor-banc-'));
@@ -85,7 +46,7 @@ async function lancer(programme, mesurerMemoire) {
   let memoire = 0;
   if (mesurerMemoire) {
     await new Promise((r) => setTimeout(r, 3000));
-    memoire = rssKo(enfant.pid);
+    memoire = rssKo(descendants(enfant.pid));
   }
   enfant.removeAllListeners('exit');
   const fini = new Promise((r) => enfant.once('exit', r));
@@ -102,7 +63,7 @@ async function lancer(programme, mesurerMemoire) {
 
 const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
-const plancher = compilerPlancher();
+const plancher = compilerPlancher('vor-banc-plancher');
 await lancer(plancher, false); // warm-up of both: disk caches, shader caches
 await lancer(binaire, false);
 const tempsApp = [];

@@ -4,6 +4,7 @@
 import '../assets/principal.css';
 import { appliquerLivree, marque, produit } from './marque';
 import { restaurerZoom } from '../shell/zoom';
+import { installerSobriete } from './sobriete';
 
 export { marque, nomCourt, nomComplet } from './marque';
 
@@ -71,6 +72,7 @@ function demarrer(): void {
   if (document.title !== titre) document.title = titre;
   restaurerZoom();
   appliquerLivree('platine');
+  installerSobriete();
   window.__ouverture = () => {
     document.getElementById('ql-ouverture')?.remove();
     jouerOuverture();

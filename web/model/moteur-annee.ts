@@ -17,8 +17,7 @@ import { CLE_AUTRE } from './sources';
 import { anneeValide, estObjet, type Objet, type ProfilLu } from './moteur-mois';
 import { contexte, type Contexte } from './moteur-invalidite';
 import { centimesPoche, compteAuMois, libelleEcriture } from './moteur-compte';
-import { champsDuPlafond, evaluer, moisVides, type Mois, type SousPeriode } from './moteur-periodes';
-import type { Statut } from './regimes';
+import { champsDuPlafond, evaluer, moisVides, type Mois, type ChampsPlafond } from './moteur-periodes';
 
 export interface LigneMois {
   mois: number;
@@ -36,17 +35,10 @@ export interface LigneSource {
   poche: number;
 }
 
-export interface BilanAnnuel {
+export interface BilanAnnuel extends ChampsPlafond {
   annee: number;
   totalCompte: number;
   totalPoche: number;
-  seuil: number;
-  pct: number;
-  statut: Statut;
-  depassement: number;
-  reduction: number;
-  parPeriode: boolean;
-  periodes: SousPeriode[];
   rows: LigneMois[];
   parSource: Record<string, LigneSource>;
 }

@@ -17,8 +17,7 @@
 import { estObjet, type ProfilLu } from './moteur-mois';
 import { contexte } from './moteur-invalidite';
 import { centimesPoche, compteAuMois } from './moteur-compte';
-import { champsDuPlafond, evaluer, moisVides, pourcentage, type SousPeriode } from './moteur-periodes';
-import type { Statut } from './regimes';
+import { champsDuPlafond, evaluer, moisVides, pourcentage, type ChampsPlafond } from './moteur-periodes';
 
 export interface PointCourbe {
   finIdx: number;
@@ -27,16 +26,9 @@ export interface PointCourbe {
   seuilAn?: number;
 }
 
-export interface BilanGlissant {
+export interface BilanGlissant extends ChampsPlafond {
   total: number;
   poche: number;
-  seuil: number;
-  pct: number;
-  statut: Statut;
-  depassement: number;
-  reduction: number;
-  parPeriode: boolean;
-  periodes: SousPeriode[];
   debutIdx: number;
   finIdx: number;
   courbe: PointCourbe[];

@@ -146,7 +146,17 @@ export function reductionMensuelle(depassementC: number, ctx: Contexte): number 
 }
 
 /** The ceiling fields a year's and a window's results share, in euros. */
-export function champsDuPlafond(ev: Evaluation, ctx: Contexte) {
+export interface ChampsPlafond {
+  seuil: number;
+  pct: number;
+  statut: Statut;
+  depassement: number;
+  reduction: number;
+  parPeriode: boolean;
+  periodes: SousPeriode[];
+}
+
+export function champsDuPlafond(ev: Evaluation, ctx: Contexte): ChampsPlafond {
   return {
     seuil: ev.seuilC / 100,
     pct: ev.pct,

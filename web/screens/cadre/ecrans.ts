@@ -25,14 +25,24 @@ import type { EcranOnglet, ModaleCadre } from './contexte';
 /* eslint-disable @typescript-eslint/no-explicit-any */
 type Charge<T extends ComponentType<any>> = LazyExoticComponent<T>;
 
+// The first tab's screen is fetched a moment after the start, while the opening
+// still covers the home, so that the first dossier opened draws its dashboard
+// without waiting for the module.
+const chargerTableau = () => import('../dashboard/EcranTableauDeBord');
+if (typeof window !== 'undefined' && import.meta.env?.MODE !== 'test') {
+  setTimeout(() => void chargerTableau().catch(() => undefined), 2500);
+}
+
 export const ecrans: Partial<Record<CleOnglet, Charge<EcranOnglet>>> = {
-  dashboard: lazy(() => import('../dashboard/EcranTableauDeBord')),
+  dashboard: lazy(chargerTableau),
   saisie: lazy(() => import('../saisie/EcranSaisie')),
   documents: lazy(() => import('../documents/EcranDocuments')),
   synthese: lazy(() => import('../synthese/EcranSynthese')),
   declaration: lazy(() => import('../declaration/EcranDeclaration')),
   net: lazy(() => import('../budget/EcranBudget')),
   suivi: lazy(() => import('../suivi/EcranSuivi')),
+  calendrier: lazy(() => import('../calendrier/EcranCalendrier')),
+  ressources: lazy(() => import('../ressources/EcranRessources')),
   partage: lazy(() => import('../partage/EcranPartage')),
   profil: lazy(() => import('../profil/EcranProfil')),
 };
