@@ -227,10 +227,6 @@ export interface Candidat {
   ecritureId?: string | number;
 }
 
-function lieAEcriture(tp: Objet, id: string): boolean {
-  return tp.ref === 'ecr-' + id || (tp.ecritureId != null && String(tp.ecritureId) === id);
-}
-
 /**
  * The journal's payments of months outside invalidity that no record tracks yet.
  * An entry is tracked by a record tied to its id (the journal's risk flag, or a
@@ -246,10 +242,14 @@ export function candidats(
   libelleSource: (cle: unknown) => string,
   maintenant: Date = new Date(),
 ): Candidat[] {
-  const suivis = tps.filter(estObjet);
   const anciens = new Map<string, number>();
-  for (const tp of suivis) {
-    if (typeof tp.ref === 'string' && tp.ecritureId == null && !tp.ref.startsWith('ecr-')) anciens.set(tp.ref, (anciens.get(tp.ref) ?? 0) + 1);
+  // The entry ids the records are tied to (the same tie as the journal's own, `ref` "ecr-" + id or `ecritureId`).
+  const lies = new Set<string>();
+  for (const tp of tps) {
+    if (!estObjet(tp)) continue;
+    if (tp.ecritureId != null) lies.add(String(tp.ecritureId));
+    if (typeof tp.ref === 'string' && tp.ref.startsWith('ecr-')) lies.add(tp.ref.slice(4));
+    else if (typeof tp.ref === 'string' && tp.ecritureId == null) anciens.set(tp.ref, (anciens.get(tp.ref) ?? 0) + 1);
   }
   const out: Candidat[] = [];
   for (const x of journal) {
@@ -260,7 +260,7 @@ export function candidats(
     if (!moisHorsDirozuvare(profil as never, an, e.mois, maintenant)) continue;
     const ref = `${an}-${e.mois}-${e.sourceKey ?? ''}`;
     const id = e.id != null && e.id !== '' ? String(e.id) : null;
-    if (id !== null && suivis.some((tp) => lieAEcriture(tp, id))) continue;
+    if (id !== null && lies.has(id)) continue;
     const reste = anciens.get(ref) ?? 0;
     if (reste > 0) {
       anciens.set(ref, reste - 1);
