@@ -92,6 +92,7 @@ export default {
     fermer: 'Close',
     ajouterRdv: '+ Add an appointment',
     phIntitule: 'Title (e.g. medical assessment)',
+    heure: 'Time',
     phLieu: 'Place',
     phTel: 'Phone',
     phEmail: 'Email',

@@ -92,6 +92,7 @@ export default {
     fermer: 'Fermer',
     ajouterRdv: '+ Ajouter un rendez-vous',
     phIntitule: 'Intitulé (ex. expertise médicale)',
+    heure: 'Heure',
     phLieu: 'Lieu',
     phTel: 'Téléphone',
     phEmail: 'Email',
