@@ -42,6 +42,7 @@ export const ecrans: Partial<Record<CleOnglet, Charge<EcranOnglet>>> = {
   net: lazy(() => import('../budget/EcranBudget')),
   suivi: lazy(() => import('../suivi/EcranSuivi')),
   calendrier: lazy(() => import('../calendrier/EcranCalendrier')),
+  ressources: lazy(() => import('../ressources/EcranRessources')),
   partage: lazy(() => import('../partage/EcranPartage')),
   profil: lazy(() => import('../profil/EcranProfil')),
 };
