@@ -116,10 +116,14 @@ describe('synthèse : 12 mois glissants', () => {
     expect(espaces(lignes[12] ?? '')).toBe('Jui 26 | 17 600 € | 73%');
     expect(await violationsGraves(page, '.synthese')).toEqual([]);
 
-    await graphe.focus();
+    // Reached with Tab, the chart shows the box of today's month.
+    await page.getByRole('button', { name: '12 mois glissants' }).focus();
+    for (let k = 0; k < 10 && !(await graphe.evaluate((e) => e === document.activeElement)); k++) await page.keyboard.press('Tab');
+    expect(espaces((await page.locator('[data-glis="survol"]').textContent()) ?? '')).toContain('Jui 26 · cumul 12 mois');
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('ArrowLeft');
     expect(await graphe.getAttribute('aria-valuetext')).toBe('Mai 25 → Mai 26');
+    expect(espaces((await page.locator('[data-glis="survol"]').textContent()) ?? '')).toContain('Mai 26 · cumul 12 mois');
     // The timeline's magnifier follows the window.
     expect(espaces((await page.locator('[data-frise="loupe"]').textContent()) ?? '')).toBe('Mai 2025 → Mai 2026');
 

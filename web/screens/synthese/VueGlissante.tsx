@@ -194,7 +194,26 @@ export function VueGlissante({ journal, profil, simulations, setSimulations, set
     }
     if (!pas) return;
     e.preventDefault();
+    const avant = fen.a;
     deplacerVers(fen.a + pas);
+    if (survol !== null) {
+      const a = serrerFenetre({ a: avant + pas, b: avant + pas + positions - 1 }, bornes).a;
+      setCurseur({ d: a + survol - 11, f: a + survol });
+    }
+  };
+  // Reached by the keyboard, the chart shows the box of today's month (else its
+  // last one), as a pointer over it would; the arrows then move the window under it.
+  const focusClavier = (e: { currentTarget: HTMLElement }) => {
+    let visible = false;
+    try {
+      visible = e.currentTarget.matches(':focus-visible');
+    } catch {
+      /* an engine without the selector shows nothing more */
+    }
+    if (!visible) return;
+    const i = today >= fen.a && today <= fen.b ? today - fen.a : positions - 1;
+    setSurvol(i);
+    setCurseur({ d: fen.a + i - 11, f: fen.a + i });
   };
   const recentrer = () => {
     setFenetre(null);
@@ -344,6 +363,8 @@ export function VueGlissante({ journal, profil, simulations, setSimulations, set
             onPointerCancel={lacher}
             onLostPointerCapture={lacher}
             onPointerLeave={quitter}
+            onFocus={focusClavier}
+            onBlur={quitter}
             onKeyDown={clavier}
           >
             <svg viewBox={`0 0 ${DESSIN_L} ${DESSIN_H}`} aria-hidden="true" className="glis-svg">
