@@ -91,9 +91,11 @@ void quitter_depuis_menu(Application& app) {
     // The same road as the window's close button: while the interface listens
     // to close requests it runs its quit flow (backup, unsaved work, last
     // writes) and closes the window itself; with nothing unsaved that is at once.
+    // The request goes to the page as the close button's does, directly: a
+    // synthesised delete event would be lost while one of our boxes is modal.
     Fenetre* f = app.fenetre("main");
     if (f && f->fenetre_gtk() && f->ecoute(kEvenementDemandeFermeture)) {
-        gtk_window_close(f->fenetre_gtk());
+        f->emettre(kEvenementDemandeFermeture, "null");
         return;
     }
     // No interface to ask (a page that failed to start): end as before.

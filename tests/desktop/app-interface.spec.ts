@@ -1,8 +1,9 @@
 // The application shell in the real window: the Édition items follow whether a
 // dossier is open, the menu's events reach the interface, the quit flow without a
-// backup folder, and "Quitter" right after a change keeps it. The shell's native
+// backup folder, and "Quitter" right after a change runs the same flow and keeps it. The shell's native
 // question boxes are answered with real X key events (xdotool).
 import { afterEach, describe, expect, it } from 'vitest';
+import { execFileSync } from 'node:child_process';
 import { attendre, Banc, jusqua, repondreBoite, type Isolement, type SessionBureau } from './webdriver';
 
 const AIDES = `
@@ -38,6 +39,50 @@ describe('coquille de l’application dans la fenêtre', () => {
   const banc = new Banc();
   afterEach(() => banc.nettoyer());
   const session = (iso: Isolement) => banc.ouvrirAvecAides(iso, AIDES);
+  /** A session whose terms were accepted at an earlier start: no acceptance dialog over the page. */
+  const sessionAcceptee = async (iso: Isolement) => {
+    const s = await session(iso);
+    await s.rechargerApres(`localStorage.setItem('ql_avertissement_v1', '1')`);
+    await s.attendreElement('main');
+    await s.executer(AIDES);
+    return s;
+  };
+
+  /** Answers "Escape" to each box of `titres` that shows, until the application behind `s` has ended. */
+  async function repondreJusquaFin(s: SessionBureau, titres: string[], delai = 40_000) {
+    const visibles = () => {
+      try {
+        const ids = execFileSync('xdotool', ['search', '--onlyvisible', '--class', '.'], { encoding: 'utf8' }).split('\n').filter(Boolean);
+        return ids.map((w) => {
+          try {
+            return execFileSync('xdotool', ['getwindowname', w], { encoding: 'utf8' }).trim();
+          } catch {
+            return '';
+          }
+        });
+      } catch {
+        return [];
+      }
+    };
+    const fin = Date.now() + delai;
+    let echecs = 0;
+    while (Date.now() < fin) {
+      const ouverte = titres.find((t) => visibles().includes(t));
+      if (ouverte) {
+        await repondreBoite(ouverte, 'Escape');
+        echecs = 0;
+        continue;
+      }
+      try {
+        await s.executer('return 1');
+        echecs = 0;
+      } catch {
+        // a page that no longer answers, with no box left: the application has ended
+        if (++echecs >= 3) return;
+      }
+      await attendre(300);
+    }
+  }
 
   it('les éléments d’Édition suivent le cadre ; « À propos » du menu s’ouvre dans la page', async () => {
     const iso = banc.isoler();
@@ -66,8 +111,7 @@ describe('coquille de l’application dans la fenêtre', () => {
 
   it('fermeture sans dossier de sauvegarde : la question, « Plus tard », la fenêtre se ferme et le dossier reste', async () => {
     const iso = banc.isoler();
-    const s1 = await session(iso);
-    await s1.executer(`localStorage.setItem('ql_avertissement_v1', '1')`);
+    const s1 = await sessionAcceptee(iso);
     await s1.executerAsync(ASSISTANT);
     // first dossier inside the desktop shell: where to back up? "Plus tard"
     await repondreBoite('Où sauvegarder vos dossiers ?', 'Escape');
@@ -88,14 +132,16 @@ describe('coquille de l’application dans la fenêtre', () => {
 
   it('« Quitter » juste après un changement : le changement est là au redémarrage', async () => {
     const iso = banc.isoler();
-    const s1 = await session(iso);
-    await s1.executer(`localStorage.setItem('ql_avertissement_v1', '1')`);
+    const s1 = await sessionAcceptee(iso);
     // the change and the menu's quit in the same page turn
     await s1
       .executerAsync(`${ASSISTANT}
         window.__ORAVELIS_IPC__.invoke('__automatisation:choisir', { libelle: 'Quitter' });
         return null;`)
       .catch(() => {});
+    // the menu's quit runs the close button's flow: "Plus tard" to its question
+    // (and to the first dossier's, when it is still open), until the application ends
+    await repondreJusquaFin(s1, ['Quitter Oravelis', 'Où sauvegarder vos dossiers ?']);
     await s1.attendreFin();
     await s1.fermer();
     await attendre(200);
