@@ -155,13 +155,15 @@ describe('application de bureau', () => {
     ]);
   });
 
-  it('« Quitter » termine sans demande de fermeture, après avoir écrit le localStorage', async () => {
+  it('« Quitter » passe par la demande de fermeture de la page, qui ferme ; le localStorage est écrit', async () => {
     const iso = banc.isoler();
     const s1 = await banc.ouvrir(iso);
     await s1.neutraliser();
-    // A listener that holds every close request: "Quitter" must not go through it.
-    await s1.executerAsync(`window.__demandes = 0;
-      await window.__ORAVELIS_IPC__.ecouter('fenetre:fermeture-demandee', () => { window.__demandes++; });
+    // The page hears "Quitter" as the close button's request, and closes the window itself.
+    await s1.executerAsync(`await window.__ORAVELIS_IPC__.ecouter('fenetre:fermeture-demandee', () => {
+        localStorage.setItem('vor:demande', 'entendue');
+        window.__ORAVELIS_IPC__.invoke('plugin:window|destroy', { label: 'main' });
+      });
       return null;`);
     // Written in the same turn as the choice of "Quitter"; the application may
     // end before WebDriver hears the reply.
@@ -177,8 +179,16 @@ describe('application de bureau', () => {
     await s2.neutraliser();
     expect(
       await s2.executer(`return [localStorage.getItem('vor:dernier'), localStorage.getItem('vor:lot-199')?.length,
-        localStorage.getItem('vor:pagehide')]`),
-    ).toEqual(['écrit juste avant de quitter', 2000, 'vu']);
+        localStorage.getItem('vor:demande'), localStorage.getItem('vor:pagehide')]`),
+    ).toEqual(['écrit juste avant de quitter', 2000, 'entendue', 'vu']);
+  });
+
+  it('« Quitter » sur une page qui n’écoute pas la fermeture termine aussitôt', async () => {
+    const iso = banc.isoler();
+    const s1 = await banc.ouvrir(iso);
+    await s1.neutraliser();
+    await s1.executer(`window.__ORAVELIS_IPC__.invoke('__automatisation:choisir', { libelle: 'Quitter' });`).catch(() => {});
+    await s1.attendreFin();
   });
 
   it('la fermeture est retenue tant que la page écoute la demande, puis la page détruit la fenêtre', async () => {
