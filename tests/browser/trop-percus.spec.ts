@@ -185,5 +185,17 @@ describe('trop-perçus à surveiller', () => {
     const texte = espaces(execFileSync('pdftotext', ['-layout', fichier, '-'], { encoding: 'utf8' }));
     expect(texte).toContain('Courrier de la caisse — pièce : courrier-caisse.pdf');
     expect(texte).not.toContain('Relance');
+
+    // The year field keeps digits only; emptied and left, it takes the summary's year.
+    const an = page.getByRole('textbox', { name: 'Période (Année)' });
+    await an.fill('20x2');
+    expect(await an.inputValue()).toBe('202');
+    await an.fill('');
+    await an.blur();
+    expect(await an.inputValue()).toBe('2026');
+    await an.fill('2024');
+    await an.blur();
+    // Shown from the record once the field is left.
+    expect(await an.inputValue()).toBe('2024');
   });
 });
