@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { A4, nomFichierPdf, tranchesPages } from './pages';
+import { A4, nomFichierPdf, placerTexte, tranchesPages } from './pages';
 
 describe('nomFichierPdf', () => {
   it.each([
@@ -51,5 +51,22 @@ describe('tranchesPages', () => {
   it('gives no page for an empty canvas', () => {
     expect(tranchesPages(0, 100)).toEqual([]);
     expect(tranchesPages(100, 0)).toEqual([]);
+  });
+});
+
+describe('placerTexte', () => {
+  // A capture 500 CSS px wide at scale 2: 1000 canvas px, 1457 rows a page, 0.53928 pt a row.
+  const e = A4.utileLargeur / 1000;
+  it.each([
+    ['top left of the first page', { x: 0, y: 0, h: 10 }, { page: 0, x: 28, y: 28 }],
+    ['further down the first page', { x: 100, y: 300, h: 10 }, { page: 0, x: 28 + 200 * e, y: 28 + 600 * e }],
+    ['first row of the second page', { x: 0, y: 1457 / 2, h: 10 }, { page: 1, x: 28, y: 28 }],
+    ['on the third page', { x: 50, y: 1600, h: 10 }, { page: 2, x: 28 + 100 * e, y: 28 + (3200 - 2 * 1457) * e }],
+  ])('%s', (_n, t, attendu) => {
+    const p = placerTexte({ texte: 'x', ...t }, 1000, 2);
+    expect(p.page).toBe(attendu.page);
+    expect(p.x).toBeCloseTo(attendu.x, 6);
+    expect(p.y).toBeCloseTo(attendu.y, 6);
+    expect(p.taille).toBeCloseTo(20 * e * 0.8, 6);
   });
 });

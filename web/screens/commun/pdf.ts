@@ -3,7 +3,7 @@
 // portrait pages by jsPDF, then saved through the shell's save dialog and the
 // whole-file write, or downloaded by the browser outside the shell. Every
 // result and every reported step is French: this output is always French.
-import { ecrireFichier, estBureau } from '../../bridge';
+import { ecrireFichier, estBureau, texteErreur } from '../../bridge';
 import { enregistrerDialogue } from '../../bridge/coquille';
 import { executerEnFrancais, imprimerEnFrancais } from '../../i18n';
 import { A4, CADRE_HTML, nomFichierPdf, placerTexte, tranchesPages, type TexteReleve } from './pages';
@@ -24,10 +24,7 @@ export interface OptionsCapture {
 export function signalerEchec(etape: string, erreur?: unknown): void {
   try {
     let texte = "[PDF] Échec à l'étape : " + etape;
-    if (erreur !== undefined) {
-      const m = erreur && typeof erreur === 'object' && 'message' in erreur ? (erreur as { message?: unknown }).message : undefined;
-      texte += '\n\n' + (typeof m === 'string' && m !== '' ? m : String(erreur));
-    }
+    if (erreur !== undefined) texte += '\n\n' + texteErreur(erreur);
     console.error('[PDF]', etape, erreur);
     window.alert(texte);
   } catch {
