@@ -4,6 +4,7 @@
 import { tRegime } from '../../i18n';
 import { liensEcritures } from '../../documents/liens';
 import { nettoyerEntree } from '../../store/listes';
+import { aujourdhui } from '../saisie/formulaire';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 type Objet = Record<string, any>;
@@ -99,11 +100,8 @@ export function majusculeInitiale(v: string): string {
   return v.slice(0, i) + premier.toLocaleUpperCase('fr') + v.slice(i + premier.length);
 }
 
-/** Today as YYYY-MM-DD in local time. */
-export function aujourdhuiIso(maintenant: Date = new Date()): string {
-  const d = (n: number) => String(n).padStart(2, '0');
-  return `${maintenant.getFullYear()}-${d(maintenant.getMonth() + 1)}-${d(maintenant.getDate())}`;
-}
+/** Today as YYYY-MM-DD in local time (the entry form's). */
+export { aujourdhui as aujourdhuiIso };
 
 /** Whether `v` is a real calendar date written YYYY-MM-DD. */
 export function estDateIso(v: unknown): v is string {
@@ -137,7 +135,7 @@ export function preparerCourrier(
   if (!titre) return { ok: false, erreur: 'titre' };
   const date = texte(champs.dateReception).trim();
   if (!estDateIso(date)) return { ok: false, erreur: 'date' };
-  if (date > aujourdhuiIso(maintenant)) return { ok: false, erreur: 'futur' };
+  if (date > aujourdhui(maintenant)) return { ok: false, erreur: 'futur' };
   const expediteur = texte(champs.expediteur).trim() || 'autre';
   return {
     ok: true,
