@@ -3,7 +3,8 @@
 // capitalised) shows at its month with its sender, is stored, keeps its id and
 // sender when edited and leaves the journal when deleted, its document staying;
 // a pending note is saved once its author is typed, edited, then removed;
-// axe-core on the editor and on the tab.
+// a share received by a role with the "statut" perimeter reads the notes and
+// changes nothing; axe-core on the editor and on the tab.
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { chromiumDuFichier, violationsGraves } from './navigateur';
@@ -44,6 +45,12 @@ describe('courriers reçus et suivi social', () => {
     const pieces = await dialogue.getByLabel('Pièce jointe (facultatif)').locator('option').allTextContents();
     expect(pieces).toEqual(['Aucune', 'Courrier · lettre-caisse.pdf']);
     expect(await violationsGraves(page)).toEqual([]);
+    // Escape closes it without storing anything; the focus goes back to the button.
+    await page.keyboard.press('Escape');
+    expect(await dialogue.count()).toBe(0);
+    await page.waitForFunction(() => document.activeElement?.textContent?.includes("J'ai reçu un document"));
+    await page.keyboard.press('Enter');
+    await dialogue.waitFor();
 
     await dialogue.getByLabel('Reçu le').fill(`${an}-02-14`);
     await dialogue.getByLabel('Expéditeur').selectOption({ label: '＋ Nouvel expéditeur…' });
@@ -132,5 +139,22 @@ describe('courriers reçus et suivi social', () => {
     await page.locator('.suivi-note.en-attente').getByRole('button', { name: 'Supprimer ce commentaire' }).click();
     expect(await page.locator('.suivi-note').count()).toBe(1);
     expect((await stocke(page, 'd_cr')).profil.suiviSocial).toHaveLength(1);
+  });
+
+  it('partage reçu en lecture seule (périmètre « statut ») : les notes se lisent, rien ne s’y change', async () => {
+    const partage = dossierEssai('d_ps', 'Lise', 'MOREAU', {
+      role: 'lecteur_referent',
+      partageDe: { titulaireLibelle: 'Lise MOREAU', role: 'lecteur_referent', perimetre: { statut: true } },
+      profil: { suiviSocial: [{ id: 'sn1', date: `${an}-01-05`, auteur: 'Mme Martin', texte: 'Premier rendez-vous' }] },
+    });
+    const page = await ouvrirApp(navigateur(), { stockage: semer([partage]) });
+    await ouvrir(page, 'Suivi social');
+    await page.locator('.suivi-note').waitFor();
+    expect(await page.getByRole('button', { name: '＋ Ajouter un commentaire' }).count()).toBe(0);
+    expect(await page.getByRole('button', { name: 'Supprimer ce commentaire' }).count()).toBe(0);
+    const texte = page.getByLabel('Commentaire');
+    expect(await texte.inputValue()).toBe('Premier rendez-vous');
+    expect(await texte.evaluate((e) => (e as HTMLTextAreaElement).readOnly)).toBe(true);
+    expect(await violationsGraves(page)).toEqual([]);
   });
 });
