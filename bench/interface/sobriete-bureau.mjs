@@ -56,7 +56,9 @@ const GUETTER = `if (!window.__banc) {
   if (!voir()) { const o = new MutationObserver(() => { if (voir()) o.disconnect(); }); o.observe(document.body, { childList: true }); }
 }
 const m = performance.getEntriesByName('oravelis:accueil')[0];
-return m ? { accueil: performance.timeOrigin + m.startTime, fin: window.__banc.finOuverture ?? null } : null;`;
+const mp = performance.getEntriesByName('oravelis:module-principal')[0];
+const fcp = performance.getEntriesByName('first-contentful-paint')[0];
+return m ? { accueil: performance.timeOrigin + m.startTime, page: m.startTime, module: mp ? mp.startTime : NaN, fcp: fcp ? fcp.startTime : NaN } : null;`;
 
 // In the page: click the dossier's card, then the frame after the dashboard's last card.
 const OUVRIR = `window.__banc.ouverture = null;
@@ -94,8 +96,8 @@ async function application(sobre) {
   const debut = await jusqua(() => s.executer(GUETTER), 30_000, 10);
   await s.executer(`document.documentElement.classList.toggle('sobre', ${sobre}); return 1;`);
   const fin = await jusqua(() => s.executer(`return window.__banc.finOuverture ?? null;`), 30_000, 20);
-  const choisi = await s.executer(`return document.documentElement.classList.contains('sobre');`);
-  // The probe may have decided meanwhile: the mode asked is put back.
+  // The start's probe times the page once the opening has gone; its verdict is kept, then the mode asked is set.
+  const choisi = (await jusqua(() => s.executer(`return document.documentElement.getAttribute('data-sonde-rendu');`), 30_000, 50)) === 'lent';
   await s.executer(`document.documentElement.classList.toggle('sobre', ${sobre}); return 1;`);
   await attendre(6500); // rest comes 5 s after the last input
   const reposAccueil = await coeursOccupes(processusApp, REPOS_MS);
@@ -111,7 +113,7 @@ async function application(sobre) {
   await attendre(6500);
   const reposTableau = await coeursOccupes(processusApp, REPOS_MS);
   await s.quitter();
-  return { accueil: debut.accueil - t0, visible: fin - t0, reposAccueil, reposTableau, web, ouverture, ips, ipsDefile, choisi };
+  return { accueil: debut.accueil - t0, page: debut.page, module: debut.module, fcp: debut.fcp, visible: fin - t0, reposAccueil, reposTableau, web, ouverture, ips, ipsDefile, choisi };
 }
 
 const sol = compilerPlancher('vor-banc-plancher-sobriete');
@@ -140,7 +142,7 @@ function ligne(nom, l, unite, d, reference) {
 const sol0 = R.plancher;
 const medSol = (k) => stat(sol0.map((x) => x[k])).med;
 console.log(`== Fenêtre de bureau sous Xvfb (rendu logiciel), ${manches} manches appariées, 50 dossiers + un de ${dix.journal.length} écritures`);
-console.log(`  le sondage du démarrage a choisi le rendu sobre : ${R.normal.filter((x) => x.choisi).length + R.sobre.filter((x) => x.choisi).length} fois sur ${2 * manches}`);
+console.log(`  démarrages en rendu habituel où le sondage a trouvé les images lentes (et choisi le rendu sobre) : ${R.normal.filter((x) => x.choisi).length} sur ${manches}`);
 ligne('fenêtre WebKitGTK nue : première image', sol0.map((x) => x.premiereImage), 'ms', 0, '(référence)');
 ligne('fenêtre nue au repos', sol0.map((x) => x.repos), 'cœur', 3, '(référence)');
 ligne('fenêtre nue : mémoire du processus web', sol0.map((x) => x.web), 'Mo', 0, '(référence)');
@@ -149,6 +151,9 @@ for (const mode of ['normal', 'sobre']) {
   console.log(`-- rendu ${mode === 'normal' ? 'habituel' : 'sobre'}`);
   const a = ligne("accueil peint sous l'ouverture", r.map((x) => x.accueil), 'ms', 0, '');
   console.log(`    rapport à la première image de la fenêtre nue : ${(a / medSol('premiereImage')).toFixed(2)} (objectif ≤ 1,3)`);
+  ligne('  dont page : première image (ouverture)', r.map((x) => x.fcp), 'ms', 0, '(depuis le début de la navigation)');
+  ligne('  dont page : module principal chargé', r.map((x) => x.module), 'ms', 0, '');
+  ligne('  dont page : accueil dessiné', r.map((x) => x.page), 'ms', 0, '');
   ligne("accueil visible, l'ouverture partie", r.map((x) => x.visible), 'ms', 0, "(l'ouverture dure 6,2 s ou jusqu'à « Passer »)");
   ligne('au repos, accueil (natif + web)', r.map((x) => x.reposAccueil), 'cœur', 3, '(objectif < 0,2)');
   ligne('au repos, tableau de bord (natif + web)', r.map((x) => x.reposTableau), 'cœur', 3, '(objectif < 0,2)');

@@ -54,6 +54,12 @@ function chargerApplication(liens: Promise<void>): void {
   const racine = document.getElementById('root');
   Promise.all([import('react'), import('react-dom/client'), import('../shell/app/App'), liens]).then(
     ([React, ReactDOM, App]) => {
+      // Where the start-up bench splits module loading from the application's own start.
+      try {
+        performance.mark('oravelis:module-principal');
+      } catch {
+        /* no performance timeline */
+      }
       if (!racine) return;
       ReactDOM.createRoot(racine).render(
         React.createElement(React.StrictMode, null, React.createElement(App.default)),

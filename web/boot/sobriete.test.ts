@@ -64,6 +64,7 @@ describe('sober rendering', () => {
     const racine = document.createElement('div');
     expect(await sonderRendu(racine)).toBe(attendu);
     expect(racine.classList.contains('sobre')).toBe(attendu);
+    expect(racine.getAttribute('data-sonde-rendu')).toBe(attendu ? 'lent' : 'fluide');
     expect(pas > IMAGE_LENTE_MS).toBe(attendu);
     raf.mockRestore();
   });

@@ -8,7 +8,9 @@
 //   once. Never while the opening plays: it closes on its own a few seconds later.
 // - "sobre": frames are slow to draw here (software rendering, as under a
 //   display server without a working GPU driver): a short frame-time probe, made
-//   once the page has settled, finds more than `IMAGE_LENTE_MS` between frames.
+//   once the page has settled and the opening has gone (so that it times the
+//   page itself, not the opening over it), finds more than `IMAGE_LENTE_MS`
+//   between frames.
 //   The stylesheet then applies its reduced-motion and high-contrast rules
 //   without their colours: no animation, no backdrop blur, opaque glass, halos
 //   drawn once as soft gradients; SVG animations stay at their first frame.
@@ -18,8 +20,10 @@ export const DELAI_REPOS_MS = 5000;
 /** Median time between frames above which rendering is taken as slow (under 30 frames a second). */
 export const IMAGE_LENTE_MS = 1000 / 30;
 const IMAGES_SONDEES = 24;
-/** The probe starts this long after the start, once the main module and the first screen are in. */
+/** The probe starts this long after the start at the soonest, once the main module and the first screen are in. */
 const DELAI_SONDE_MS = 1500;
+/** How often the start looks whether the opening has gone. */
+const PAS_OUVERTURE_MS = 250;
 
 const OUVERTURE = 'ql-ouverture';
 
@@ -94,6 +98,8 @@ export function sonderRendu(racine: HTMLElement = document.documentElement): Pro
   return sonder(IMAGES_SONDEES).then((temps) => {
     const lent = medianeIntervalles(temps) > IMAGE_LENTE_MS;
     if (lent) racine.classList.add('sobre');
+    // What the probe found, for whoever looks (the benches wait for it).
+    racine.setAttribute('data-sonde-rendu', lent ? 'lent' : 'fluide');
     return lent;
   });
 }
@@ -144,7 +150,11 @@ export function installerSobriete(): void {
   try {
     surveillerRepos();
     garderSvgFiges();
-    setTimeout(() => void sonderRendu(), DELAI_SONDE_MS);
+    const sonderApresOuverture = () => {
+      if (document.getElementById(OUVERTURE)) setTimeout(sonderApresOuverture, PAS_OUVERTURE_MS);
+      else void sonderRendu();
+    };
+    setTimeout(sonderApresOuverture, DELAI_SONDE_MS);
   } catch {
     // without them the page only keeps its animations
   }
