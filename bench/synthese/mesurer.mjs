@@ -100,63 +100,14 @@ for (let i = 0; i < essais; i++) {
   await contexte.close();
 }
 
-// ------------------------------------------------------------------ drag
-const fps = [];
-const intervalles = [];
-const deplacements = [];
-for (let i = 0; i < Math.min(essais, 5); i++) {
-  const { contexte, page } = await ouvrir();
-  await page.click('.syn-bascule button[data-mode="glissant"]');
-  await page.waitForSelector('.glis-svg');
-  await page.locator('.glis-svg').scrollIntoViewIfNeeded();
-  const b = await page.locator('.glis-svg').boundingBox();
-  await page.evaluate(() => {
-    const w = window;
-    w.__images = [];
-    w.__valeurs = new Set();
-    w.__suivre = true;
-    const boucle = (t) => {
-      if (!w.__suivre) return;
-      w.__images.push(t);
-      w.__valeurs.add(document.querySelector('.glis-zone')?.getAttribute('aria-valuenow'));
-      requestAnimationFrame(boucle);
-    };
-    requestAnimationFrame(boucle);
-  });
-  const y = b.y + b.height / 2;
-  await page.mouse.move(b.x + b.width - 10, y);
-  await page.mouse.down();
-  // Four sweeps across the chart, one pointer move every few milliseconds.
-  for (let k = 0; k < 4; k++) {
-    await page.mouse.move(k % 2 ? b.x + b.width - 10 : b.x + 10, y, { steps: 90 });
-  }
-  await page.mouse.up();
-  const r = await page.evaluate(() => {
-    const w = window;
-    w.__suivre = false;
-    return { images: w.__images, valeurs: w.__valeurs.size };
-  });
-  const im = r.images;
-  const duree = (im[im.length - 1] - im[0]) / 1000;
-  fps.push((im.length - 1) / duree);
-  for (let k = 1; k < im.length; k++) intervalles.push(im[k] - im[k - 1]);
-  deplacements.push(r.valeurs);
-  await contexte.close();
-}
-// ------------------------------------------------------------------ magnifier handle
-// The right handle of the timeline's magnifier stretched and released, back and
-// forth: every month of travel changes the chart's window, which is redrawn.
-const fpsPoignee = [];
-const intervallesPoignee = [];
-const largeurs = [];
-for (let i = 0; i < Math.min(essais, 5); i++) {
-  const { contexte, page } = await ouvrir();
-  await page.click('.syn-bascule button[data-mode="glissant"]');
-  await page.waitForSelector('[data-frise="cadre-loupe"]');
-  const poignee = page.locator('[data-frise="cadre-loupe"] rect').last();
-  await poignee.scrollIntoViewIfNeeded();
-  const p = await poignee.boundingBox();
-  const frise = await page.locator('.frise-svg').boundingBox();
+// ------------------------------------------------------------------ drags
+// In the rolling face, the pointer pressed at (x0, y) (from `cible`, the box of
+// the element to grab) and swept four times to x1 and back, 90 moves each way,
+// with every animation frame counted and the chart's window read at each one.
+async function glisse(page, cible, versX1) {
+  await page.locator(cible).scrollIntoViewIfNeeded();
+  const b = await page.locator(cible).boundingBox();
+  const { x0, x1, y } = versX1(b, await page.locator('.frise-svg').boundingBox());
   await page.evaluate(() => {
     const w = window;
     w.__images = [];
@@ -170,9 +121,6 @@ for (let i = 0; i < Math.min(essais, 5); i++) {
     };
     requestAnimationFrame(boucle);
   });
-  const x0 = p.x + p.width / 2;
-  const y = p.y + p.height / 2;
-  const x1 = Math.min(frise.x + frise.width - 4, x0 + frise.width * 0.3);
   await page.mouse.move(x0, y);
   await page.mouse.down();
   for (let k = 0; k < 4; k++) await page.mouse.move(k % 2 ? x0 : x1, y, { steps: 90 });
@@ -183,11 +131,37 @@ for (let i = 0; i < Math.min(essais, 5); i++) {
     return { images: w.__images, valeurs: w.__valeurs.size };
   });
   const im = r.images;
-  fpsPoignee.push((im.length - 1) / ((im[im.length - 1] - im[0]) / 1000));
-  for (let k = 1; k < im.length; k++) intervallesPoignee.push(im[k] - im[k - 1]);
-  largeurs.push(r.valeurs);
-  await contexte.close();
+  return {
+    fps: (im.length - 1) / ((im[im.length - 1] - im[0]) / 1000),
+    intervalles: im.slice(1).map((t, k) => t - im[k]),
+    fenetres: r.valeurs,
+  };
 }
+
+async function mesurerGlisse(cible, versX1) {
+  const m = { fps: [], intervalles: [], fenetres: [] };
+  for (let i = 0; i < Math.min(essais, 5); i++) {
+    const { contexte, page } = await ouvrir();
+    await page.click('.syn-bascule button[data-mode="glissant"]');
+    await page.waitForSelector('[data-frise="cadre-loupe"]');
+    const r = await glisse(page, cible, versX1);
+    m.fps.push(r.fps);
+    m.intervalles.push(...r.intervalles);
+    m.fenetres.push(r.fenetres);
+    await contexte.close();
+  }
+  return m;
+}
+
+// The chart itself, from its right edge to its left edge: the window moves back in time.
+const graphe = await mesurerGlisse('.glis-svg', (b) => ({ x0: b.x + b.width - 10, x1: b.x + 10, y: b.y + b.height / 2 }));
+// The right handle of the timeline's magnifier stretched and released: every month
+// of travel changes the chart's window, which is redrawn.
+const poignee = await mesurerGlisse('[data-frise="cadre-loupe"] rect:last-child', (p, frise) => ({
+  x0: p.x + p.width / 2,
+  x1: Math.min(frise.x + frise.width - 4, p.x + p.width / 2 + frise.width * 0.3),
+  y: p.y + p.height / 2,
+}));
 await navigateur.close();
 fermer();
 
@@ -203,17 +177,13 @@ const ligneMo = (nom, v) => {
 };
 ligneMo('pointe RSS +', pointeRss);
 ligneMo('pointe tas JS', pointeTas);
+const ligneFps = (m, quoi) => {
+  const t = [...m.fps].sort((a, b) => a - b);
+  console.log(`  ${'images/s'.padEnd(16)} médiane ${t[Math.floor((t.length - 1) / 2)].toFixed(1).padStart(7)}     min ${t[0].toFixed(1).padStart(7)}     max ${t[t.length - 1].toFixed(1).padStart(7)}  (${t.length} glissés)`);
+  ligneMesures('intervalle', m.intervalles);
+  console.log(`  ${quoi} : ${Math.min(...m.fenetres)} à ${Math.max(...m.fenetres)} fenêtres distinctes par glissé`);
+};
 console.log('Vue glissante, graphique glissé (4 balayages de 90 mouvements)');
-{
-  const t = [...fps].sort((a, b) => a - b);
-  console.log(`  ${'images/s'.padEnd(16)} médiane ${t[Math.floor((t.length - 1) / 2)].toFixed(1).padStart(7)}     min ${t[0].toFixed(1).padStart(7)}     max ${t[t.length - 1].toFixed(1).padStart(7)}  (${t.length} glissés)`);
-}
-ligneMesures('intervalle', intervalles);
-console.log(`  fenêtre déplacée ${Math.min(...deplacements)} à ${Math.max(...deplacements)} positions distinctes par glissé`);
+ligneFps(graphe, 'fenêtre déplacée');
 console.log('Poignée droite de la loupe de la frise étirée (4 allers-retours de 90 mouvements), le graphique suit');
-{
-  const t = [...fpsPoignee].sort((a, b) => a - b);
-  console.log(`  ${'images/s'.padEnd(16)} médiane ${t[Math.floor((t.length - 1) / 2)].toFixed(1).padStart(7)}     min ${t[0].toFixed(1).padStart(7)}     max ${t[t.length - 1].toFixed(1).padStart(7)}  (${t.length} glissés)`);
-}
-ligneMesures('intervalle', intervallesPoignee);
-console.log(`  fenêtre redessinée sur ${Math.min(...largeurs)} à ${Math.max(...largeurs)} largeurs distinctes par glissé`);
+ligneFps(poignee, 'fenêtre étirée');
