@@ -21,7 +21,7 @@ export ORAVELIS_DIST="${ORAVELIS_DIST:-/tmp/dist-banc}"
 construction="${ORAVELIS_BUILD:-build}"
 binaire="$PWD/$construction/Oravelis"
 besoin_binaire=0
-for b in "${choisis[@]}"; do case "$b" in coquille | accueil | sobriete | synchro | documents) besoin_binaire=1 ;; esac; done
+for b in "${choisis[@]}"; do case "$b" in coquille | accueil | synthese | sobriete | synchro | documents) besoin_binaire=1 ;; esac; done
 if [ "$besoin_binaire" = 1 ]; then
   cmake -S . -B "$construction" -DCMAKE_BUILD_TYPE=Release -DORAVELIS_AUTOMATION=ON >/dev/null &&
     cmake --build "$construction" -j"$(nproc)" >/dev/null || { echo "construction impossible" >&2; exit 1; }
@@ -46,7 +46,7 @@ for b in "${choisis[@]}"; do
     budget) lancer "$b" node bench/budget/mesurer.mjs ;;
     saisie) lancer "$b" node bench/saisie/mesurer.mjs ;;
     profil) lancer "$b" node bench/profil/mesurer.mjs ;;
-    synthese) lancer "$b" node bench/synthese/mesurer.mjs ;;
+    synthese) lancer "$b" bash bench/synthese/lancer.sh "$binaire" ;;
     modele) lancer "$b" bash bench/model/lancer.sh ;;
     caches) lancer "$b" bash bench/model/caches.sh ;;
     magasin) lancer "$b" bash bench/store/lancer.sh ;;
