@@ -27,11 +27,8 @@ export function Acceptation({ onAccept }: { onAccept: () => void }) {
         aria-label={traduire('legal.avAria', 'Avertissement important')}
         aria-describedby="app-legal-texte"
         onKeyDown={(e) => {
-          // Only the button closes it: Escape is held here, Tab cycles inside.
-          if (e.key === 'Escape') {
-            e.preventDefault();
-            e.stopPropagation();
-          } else pieger(e.nativeEvent, carte.current);
+          // Only the button closes it (Escape leaves it on screen); Tab cycles inside.
+          pieger(e.nativeEvent, carte.current);
         }}
       >
         <h2>{traduire('legal.avantCommencer', 'Avant de commencer')}</h2>
