@@ -180,6 +180,8 @@ export const TYPES_CONTACT: [string, string][] = [
 ];
 export const TYPES_SENSIBLES = ['Médecin traitant', 'Autre'];
 export const COULEURS_CONTACT = ['#5856d6', '#0071e3', '#10b981', '#ff9500', '#af52de'];
+/** The same colours darkened for text, readable on the light card (contrast of at least 4.5:1). */
+export const TEXTES_CONTACT = ['#4a48c0', '#0a63c2', '#047857', '#a14a00', '#8a3cb0'];
 
 export interface Contact {
   id: string;
