@@ -43,6 +43,7 @@ export const ecrans: Partial<Record<CleOnglet, Charge<EcranOnglet>>> = {
   suivi: lazy(() => import('../suivi/EcranSuivi')),
   calendrier: lazy(() => import('../calendrier/EcranCalendrier')),
   ressources: lazy(() => import('../ressources/EcranRessources')),
+  carte: lazy(() => import('../carte/CartePresentation')),
   partage: lazy(() => import('../partage/EcranPartage')),
   profil: lazy(() => import('../profil/EcranProfil')),
 };
