@@ -7,25 +7,11 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
 import { attendre, Banc, jusqua, repondreBoite, type Isolement, type SessionBureau } from './webdriver';
+import { aidesDossier, dossierFaure } from './semis';
 
-const DOSSIER = {
-  id: 'd_m',
-  libelle: 'Nora FAURE',
-  schema: 5,
-  dateModif: '2026-01-01T10:00:00.000Z',
-  revision: 1,
-  profil: { prenom: 'Nora', nom: 'FAURE', regimeSocial: '', caisse: '', cat: 'CAT 1' },
-  journal: [],
-  coffre: [],
-};
+const DOSSIER = dossierFaure('d_m', { coffre: [] });
 
-const AIDES = `
-  window.__cliquer = (debut) => {
-    const b = [...document.querySelectorAll('button')].find((x) => x.textContent.trim().startsWith(debut) || x.getAttribute('aria-label') === debut);
-    if (!b) throw new Error('bouton absent : ' + debut);
-    b.click();
-  };
-  window.__stocke = () => JSON.parse(localStorage.getItem('quillane:dossier:d_m') ?? 'null');`;
+const AIDES = aidesDossier('d_m');
 
 describe('menu natif et interface', () => {
   const banc = new Banc();

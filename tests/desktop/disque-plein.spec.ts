@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { afterEach, expect, it } from 'vitest';
 import { Banc, jusqua, repondreBoite, type Isolement } from './webdriver';
+import { dossierFaure } from './semis';
 
 const banc = new Banc();
 const montes: string[] = [];
@@ -53,15 +54,7 @@ function remplir(dossier: string): string {
   return f;
 }
 
-const DOSSIER = {
-  id: 'd_p',
-  libelle: 'Nora FAURE',
-  schema: 5,
-  dateModif: '2026-01-01T10:00:00.000Z',
-  revision: 1,
-  profil: { prenom: 'Nora', nom: 'FAURE', regimeSocial: '', caisse: '', cat: 'CAT 1' },
-  journal: [],
-};
+const DOSSIER = dossierFaure('d_p');
 
 const durable = (iso: Isolement) => path.join(iso.env.XDG_DATA_HOME, 'Oravelis - sauvegarde locale');
 
