@@ -5,6 +5,8 @@
 #include <webkit2/webkit2.h>
 
 #include <cctype>
+#include <cstdint>
+#include <utility>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -33,6 +35,8 @@ struct EtatApplication {
     bool en_sortie = false;
     std::vector<std::string> scripts_supplementaires;
     std::unique_ptr<DossiersRecents> dossiers_recents;  // made at the first save dialog
+    // Raw bodies the page is sending in pieces, by the id of their sending (oldest first).
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> envois;
 
     Fenetre* fenetre_de_vue(WebKitWebView* vue) {
         for (auto& f : fenetres)

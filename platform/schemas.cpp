@@ -32,6 +32,10 @@ std::string politique_page(const EtatApplication& e, const std::string& chemin) 
 
 constexpr const char* kRepondu = "vor-repondu";
 constexpr const char* kCommandeLangue = "__coquille:langue";
+constexpr const char* kCommandeMorceau = "__coquille:morceau";
+// At most this many bodies in pieces at once: an older one, left by a page that went, is dropped.
+constexpr std::size_t kEnvoisMax = 2;
+constexpr std::uint64_t kReserveMax = std::uint64_t{1} << 32;
 
 void servir_fichier_(WebKitURISchemeRequest* requete, EtatApplication* e) {
     std::string chemin = webkit_uri_scheme_request_get_path(requete) ? webkit_uri_scheme_request_get_path(requete) : "/";
@@ -100,7 +104,7 @@ void repondre_preliminaire(WebKitURISchemeRequest* requete, const std::map<std::
     soup_message_headers_append(h, "Access-Control-Allow-Methods", "POST");
     auto demande = entetes.find("access-control-request-headers");
     soup_message_headers_append(h, "Access-Control-Allow-Headers",
-                                demande != entetes.end() ? demande->second.c_str() : "content-type, x-vor-chemin, x-vor-arguments, x-vor-taille");
+                                demande != entetes.end() ? demande->second.c_str() : "content-type, x-vor-chemin, x-vor-arguments, x-vor-taille, x-vor-envoi, x-vor-total");
     webkit_uri_scheme_response_set_http_headers(rep, h);
     webkit_uri_scheme_request_finish_with_response(requete, rep);
     g_object_unref(rep);
@@ -108,16 +112,16 @@ void repondre_preliminaire(WebKitURISchemeRequest* requete, const std::map<std::
 }
 
 // The body sized from its length (Content-Length, else the size the page's
-// script states in "x-vor-taille") and read straight into its place, so a large
-// one is held once; a body longer than stated still arrives whole.
+// script states in "x-vor-taille") and read straight into its place after what
+// `dest` holds, so a large one is held once; a body longer than stated still arrives whole.
 template <class Tampon>
 void lire_corps(GInputStream* flux, const std::map<std::string, std::string>& entetes, Tampon& dest) {
     constexpr gint64 kTailleAnnonceeMax = gint64{1} << 30;  // a stated size is a hint, never a licence to reserve more
     gint64 taille = -1;
     for (const char* cle : {"content-length", "x-vor-taille"})
         if (auto l = entetes.find(cle); taille < 0 && l != entetes.end()) taille = g_ascii_strtoll(l->second.c_str(), nullptr, 10);
-    dest.resize(taille > 0 && taille <= kTailleAnnonceeMax ? static_cast<std::size_t>(taille) : 65536);
-    std::size_t plein = 0;
+    std::size_t plein = dest.size();
+    dest.resize(plein + (taille > 0 && taille <= kTailleAnnonceeMax ? static_cast<std::size_t>(taille) : 65536));
     for (;;) {
         if (plein == dest.size()) {
             // Full: the end of the stream, or more than stated.
@@ -134,6 +138,50 @@ void lire_corps(GInputStream* flux, const std::map<std::string, std::string>& en
         plein += static_cast<std::size_t>(lu);
     }
     dest.resize(plein);
+}
+
+std::uint64_t entier_entete(const std::map<std::string, std::string>& entetes, const char* cle) {
+    auto it = entetes.find(cle);
+    return it == entetes.end() ? 0 : g_ascii_strtoull(it->second.c_str(), nullptr, 10);
+}
+
+bool id_envoi(const std::map<std::string, std::string>& entetes, std::string& id) {
+    auto it = entetes.find("x-vor-envoi");
+    if (it == entetes.end() || it->second.size() < 8 || it->second.size() > 64) return false;
+    for (char c : it->second)
+        if (!g_ascii_isalnum(c) && c != '-') return false;
+    id = it->second;
+    return true;
+}
+
+// One piece of a large raw body: the web engine holds a request's body twice
+// while it hands it over, so the page's script sends a large one in pieces,
+// gathered here in one buffer reserved at the announced total.
+void recevoir_morceau(WebKitURISchemeRequest* requete, EtatApplication& e, const std::map<std::string, std::string>& entetes) {
+    std::string id;
+    if (!id_envoi(entetes, id)) {
+        repondre(requete, ReponseCommande::echec(texte_json("Envoi illisible."), 400));
+        return;
+    }
+    auto it = std::find_if(e.envois.begin(), e.envois.end(), [&](const auto& x) { return x.first == id; });
+    if (it == e.envois.end()) {
+        while (e.envois.size() >= kEnvoisMax) e.envois.erase(e.envois.begin());
+        e.envois.emplace_back(id, std::vector<std::uint8_t>());
+        it = std::prev(e.envois.end());
+        const std::uint64_t total = entier_entete(entetes, "x-vor-total");
+        if (total > 0 && total <= kReserveMax) it->second.reserve(static_cast<std::size_t>(total));
+    }
+    if (GInputStream* corps = webkit_uri_scheme_request_get_http_body(requete)) {
+        lire_corps(corps, entetes, it->second);
+        g_object_unref(corps);
+    }
+    const std::uint64_t total = entier_entete(entetes, "x-vor-total");
+    if (total > 0 && it->second.size() > total) {
+        e.envois.erase(it);
+        repondre(requete, ReponseCommande::echec(texte_json("Envoi plus long qu'annoncé."), 400));
+        return;
+    }
+    repondre(requete, ReponseCommande::json("null"));
 }
 
 void recevoir_ipc_(WebKitURISchemeRequest* requete, EtatApplication* e, std::string& nom_commande) {
@@ -173,12 +221,28 @@ void recevoir_ipc_(WebKitURISchemeRequest* requete, EtatApplication* e, std::str
     }
     rc.nom = std::move(*nom);
     nom_commande = rc.nom;
+    if (rc.nom == kCommandeMorceau) {
+        recevoir_morceau(requete, *e, entetes);
+        return;
+    }
     std::string type = entetes.count("content-type") ? minuscules(entetes["content-type"]) : "";
     rc.brut = type.rfind("application/json", 0) != 0;
     if (GInputStream* corps = webkit_uri_scheme_request_get_http_body(requete)) {
         if (rc.brut) lire_corps(corps, entetes, rc.octets);
         else lire_corps(corps, entetes, rc.corps);
         g_object_unref(corps);
+    }
+    if (std::string id; rc.brut && id_envoi(entetes, id)) {
+        // The command of a body sent in pieces: it takes the gathered bytes, moved.
+        auto it = std::find_if(e->envois.begin(), e->envois.end(), [&](const auto& x) { return x.first == id; });
+        if (it == e->envois.end() || it->second.size() != entier_entete(entetes, "x-vor-total")) {
+            if (it != e->envois.end()) e->envois.erase(it);
+            repondre(requete, ReponseCommande::echec(
+                                  texte_json("Envoi incomplet : une partie du contenu n'est pas arrivée. Réessayez."), 400));
+            return;
+        }
+        rc.octets = std::move(it->second);
+        e->envois.erase(it);
     }
     rc.entetes = std::move(entetes);
 

@@ -6,6 +6,8 @@
   'use strict';
   if (Object.prototype.hasOwnProperty.call(window, '__ORAVELIS_IPC__')) return;
   const ADRESSE = 'ipc://localhost/';
+  // Raw bodies above this size cross in pieces of this size.
+  const MORCEAU = 8 * 1024 * 1024;
   const ecouteurs = new Map();
 
   async function lireReponse(reponse) {
@@ -40,6 +42,30 @@
     }
     if (options && options.headers) {
       for (const [cle, valeur] of Object.entries(options.headers)) entetes[cle] = String(valeur);
+    }
+    if (typeof corps !== 'string' && corps.byteLength > MORCEAU) {
+      // A large body goes in pieces, gathered by the shell, then the command itself
+      // names the sending: the web engine holds each request's body twice on its way.
+      const octets = corps instanceof ArrayBuffer ? new Uint8Array(corps) : new Uint8Array(corps.buffer, corps.byteOffset, corps.byteLength);
+      const envoi = crypto.randomUUID();
+      const total = String(octets.byteLength);
+      for (let debut = 0; debut < octets.byteLength; debut += MORCEAU) {
+        const morceau = octets.subarray(debut, Math.min(debut + MORCEAU, octets.byteLength));
+        let r;
+        try {
+          r = await fetch(ADRESSE + encodeURIComponent('__coquille:morceau'), {
+            method: 'POST',
+            body: morceau,
+            headers: { 'Content-Type': 'application/octet-stream', 'x-vor-envoi': envoi, 'x-vor-total': total, 'x-vor-taille': String(morceau.byteLength) },
+            cache: 'no-store',
+          });
+        } catch (e) {
+          throw 'Canal de commandes indisponible : ' + String(e && e.message ? e.message : e);
+        }
+        if (!r.ok) return lireReponse(r);
+      }
+      corps = new Uint8Array(0);
+      Object.assign(entetes, { 'x-vor-envoi': envoi, 'x-vor-total': total, 'x-vor-taille': '0' });
     }
     let reponse;
     try {

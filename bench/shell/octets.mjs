@@ -3,7 +3,8 @@
 // document (ecrire_document_coffre, raw body) and reads a 200 MB generation back
 // (lire_generation), each as a ratio to the file's size; min / median / max over
 // the rounds. Peak: /proc/<pid>/status VmHWM after the peak was reset through
-// /proc/<pid>/clear_refs, less the resident memory just before the call.
+// /proc/<pid>/clear_refs, less the resident memory just before the call. Bodies
+// above 8 MiB cross in pieces (the page's script and the IPC scheme gather them).
 // Usage: bash bench/shell/octets.sh [test build binary] [rounds]
 import fs from 'node:fs';
 import path from 'node:path';

@@ -37,4 +37,38 @@ describe('raw document bytes', () => {
     expect(String((refus as RejetPage).valeur)).toContain('octets au lieu de valeurs nommées');
     expect(fs.readdirSync(path.dirname(fichier)).filter((n) => !n.startsWith('.'))).toEqual(['relevé été.pdf']);
   });
+
+  it('a body larger than one piece crosses in pieces and arrives whole; an unfinished sending is refused', async () => {
+    const iso = banc.isoler();
+    const s = await banc.ouvrir(iso);
+    await s.neutraliser();
+    const cible = path.join(iso.racine, 'Documents', 'archive complète.zip');
+    const r = await s.executerAsync<{ empreinte: string; doc: string }>(
+      `const o = new Uint8Array(20 * 1024 * 1024 + 3);
+      for (let i = 0; i < o.length; i++) o[i] = (i * 7 + (i >> 13)) & 255;
+      // A view into a larger buffer: only its own bytes are sent.
+      const vue = new Uint8Array(o.buffer, 1, o.length - 1);
+      const empreinte = async (b) => [...new Uint8Array(await crypto.subtle.digest('SHA-256', b))].map((x) => x.toString(16).padStart(2, '0')).join('');
+      await window.__ORAVELIS_IPC__.invoke('ecrire_fichier', vue, { headers: { 'x-vor-chemin': encodeURIComponent(args[0]) } });
+      const valeurs = encodeURIComponent(JSON.stringify({ sousDossier: 'Léa Martin__d_1', nom: 'scan.pdf' }));
+      await window.__ORAVELIS_IPC__.invoke('ecrire_document_coffre', o, { headers: { 'x-vor-arguments': valeurs } });
+      return { empreinte: await empreinte(vue), doc: await empreinte(o) };`,
+      [cible],
+    );
+    expect(createHash('sha256').update(fs.readFileSync(cible)).digest('hex')).toBe(r.empreinte);
+    const doc = path.join(iso.racine, 'Documents', 'Oravelis', 'documents', 'Léa Martin__d_1', 'scan.pdf');
+    expect(createHash('sha256').update(fs.readFileSync(doc)).digest('hex')).toBe(r.doc);
+    expect(fs.readdirSync(path.dirname(cible)).filter((n) => n.endsWith('.ecriture-tmp'))).toEqual([]);
+
+    // The command names a sending whose pieces never came: refused, nothing written.
+    const seul = await s
+      .executerAsync<number>(
+        `const r = await fetch('ipc://localhost/ecrire_fichier', { method: 'POST', body: new Uint8Array(0),
+           headers: { 'Content-Type': 'application/octet-stream', 'x-vor-chemin': encodeURIComponent(args[0]), 'x-vor-envoi': 'inconnu-12345678', 'x-vor-total': '10' } });
+         return r.status;`,
+        [cible + '.autre'],
+      );
+    expect(seul).toBe(400);
+    expect(fs.existsSync(cible + '.autre')).toBe(false);
+  });
 });
