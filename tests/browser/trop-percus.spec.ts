@@ -29,8 +29,11 @@ const dossier = dossierEssai('d_tp', 'Nora', 'PETIT', {
   profil: { smc: '24000', situationPeriodes: [{ debut: '2020-01', fin: '2025-02', cat: 'CAT 1' }], tropPercus: [] },
 });
 
-async function ouvrir(cles: Record<string, string> = {}): Promise<Page> {
-  const page = await ouvrirApp(navigateur(), { stockage: { ...semer([dossier]), ...cles }, contexte: { timezoneId: 'Europe/Paris', acceptDownloads: true } });
+async function ouvrir(cles: Record<string, string> = {}, viewport?: { width: number; height: number }): Promise<Page> {
+  const page = await ouvrirApp(navigateur(), {
+    stockage: { ...semer([dossier]), ...cles },
+    contexte: { timezoneId: 'Europe/Paris', acceptDownloads: true, ...(viewport ? { viewport } : {}) },
+  });
   await page.clock.setFixedTime(MAINTENANT);
   await page.reload();
   await attendreOuverture(page);
@@ -197,5 +200,19 @@ describe('trop-perçus à surveiller', () => {
     await an.blur();
     // Shown from the record once the field is left.
     expect(await an.inputValue()).toBe('2024');
+  });
+  it('dans une fenêtre étroite, les champs d’un suivi passent à la ligne au lieu de déborder de la carte', async () => {
+    const page = await ouvrir({}, { width: 640, height: 800 });
+    await page.getByRole('button', { name: /Trop-perçus à surveiller/ }).click();
+    await page.getByRole('button', { name: 'Suivre (Pension CPAM, Mai 2025)' }).click();
+    await page.locator('.tp-defile.etroit').waitFor();
+    const carte = (await page.locator('.tp-suivi').boundingBox())!;
+    for (const nom of ['Changer le statut', 'Montant']) {
+      const b = (await page.getByRole(nom === 'Montant' ? 'textbox' : 'combobox', { name: nom }).boundingBox())!;
+      expect(b.x + b.width, nom).toBeLessThanOrEqual(carte.x + carte.width);
+    }
+    // Wide enough again, the table gets its columns back.
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.locator('.tp-defile:not(.etroit)').waitFor();
   });
 });

@@ -3,7 +3,7 @@
 // status and dated history, proposes the journal's payments of months outside
 // invalidity, says what to set aside and whom to hand each case to, and exports
 // the cases as a PDF in the language shown on screen.
-import { Fragment, useState } from 'react';
+import { Fragment, useLayoutEffect, useRef, useState } from 'react';
 import { moisNoms, tRegime, useLangue } from '../../i18n';
 import { formatEuros, parseMontant, sourceDe, type TropPercu } from '../../model';
 import { estBureau, ouvrirDocument } from '../../bridge';
@@ -58,6 +58,41 @@ const SOURCES_TP: Record<string, string> = {
 
 const moisTexte = (idx: number, noms: readonly string[]) => `${noms[((idx % 12) + 12) % 12] ?? ''} ${Math.floor(idx / 12)}`;
 
+/**
+ * Whether the table is wider than its card (a small window, large text or a
+ * zoomed page): its rows then wrap, each record's fields under one another.
+ * Measured rather than guessed from the window, so that every kind of zoom is
+ * covered; the table goes back to its columns once the card can hold it.
+ */
+function useEtroit(ref: { current: HTMLDivElement | null }, actif: boolean) {
+  const [etroit, setEtroit] = useState(false);
+  const etat = useRef({ etroit: false, besoin: 0 });
+  useLayoutEffect(() => {
+    const el = ref.current;
+    if (!actif || !el || typeof ResizeObserver === 'undefined') return;
+    const mesurer = () => {
+      const table = el.querySelector('table');
+      if (!table) return;
+      const e = etat.current;
+      if (!e.etroit && table.scrollWidth > el.clientWidth + 1) {
+        e.besoin = table.scrollWidth;
+        e.etroit = true;
+        setEtroit(true);
+      } else if (e.etroit && el.clientWidth >= e.besoin) {
+        e.etroit = false;
+        setEtroit(false);
+      }
+    };
+    const obs = new ResizeObserver(mesurer);
+    obs.observe(el);
+    const table = el.querySelector('table');
+    if (table) obs.observe(table);
+    mesurer();
+    return () => obs.disconnect();
+  }, [ref, actif]);
+  return [etroit] as const;
+}
+
 export function SuiviTropPercus({ ctx, annee }: { ctx: ContexteOnglet; annee: number }) {
   const { t, langue } = useLangue();
   const profil = (ctx.profil ?? {}) as Objet;
@@ -76,6 +111,9 @@ export function SuiviTropPercus({ ctx, annee }: { ctx: ContexteOnglet; annee: nu
   const [texteEv, setTexteEv] = useState('');
   const [enCours, setEnCours] = useState(false);
   const [brouillons, setBrouillons] = useState<Record<string, string>>({});
+
+  const defile = useRef<HTMLDivElement>(null);
+  const [etroit] = useEtroit(defile, ouvert && tps.length > 0);
 
   const libelleSource = (cle: unknown): string => {
     if (cle == null || cle === '') return t('tp.versement');
@@ -271,7 +309,7 @@ export function SuiviTropPercus({ ctx, annee }: { ctx: ContexteOnglet; annee: nu
           {tps.length === 0 ? (
             <p className="tp-pale">{t('tp.aucun')}</p>
           ) : (
-            <div className="tp-defile">
+            <div className={'tp-defile' + (etroit ? ' etroit' : '')} ref={defile}>
               <table className="tp-table">
                 <thead>
                   <tr>
