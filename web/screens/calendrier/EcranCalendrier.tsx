@@ -40,14 +40,26 @@ import './calendrier.css';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 
+// One formatter per locale: building one is far dearer than using it.
+const formats = new Map<string, Intl.DateTimeFormat>();
+function formatDate(locale: string, utc: boolean): Intl.DateTimeFormat {
+  const cle = locale + (utc ? '|utc' : '');
+  let f = formats.get(cle);
+  if (!f) {
+    f = new Intl.DateTimeFormat(locale, { day: 'numeric', month: 'long', year: 'numeric', ...(utc ? { timeZone: 'UTC' } : {}) });
+    formats.set(cle, f);
+  }
+  return f;
+}
+
 function dateLongue(iso: string): string {
   const d = lireJour(iso);
   if (!d) return iso;
-  return new Intl.DateTimeFormat(localeCourante(), { day: 'numeric', month: 'long', year: 'numeric', timeZone: 'UTC' }).format(new Date(Date.UTC(d.a, d.m - 1, d.j)));
+  return formatDate(localeCourante(), true).format(new Date(Date.UTC(d.a, d.m - 1, d.j)));
 }
 
 function dateDuJour(ms: number): string {
-  return new Intl.DateTimeFormat(localeCourante(), { day: 'numeric', month: 'long', year: 'numeric' }).format(new Date(ms));
+  return formatDate(localeCourante(), false).format(new Date(ms));
 }
 
 /** Today's local date, drawn again when it changes (checked every minute and when the window gains focus). */
@@ -166,7 +178,7 @@ export default function EcranCalendrier({ ctx }: { ctx: ContexteOnglet }) {
           )}
         </div>
         {expl === el.id && el.expl && <p className="cal-expl">{el.expl}</p>}
-        {ouvert && <Options el={el} />}
+        {ouvert && options_(el)}
         {el.date! < auj && aRelancer(el.date!, auj) && (
           <div className="cal-relance" role="group" aria-label={t('cal.relanceTitre')}>
             <strong>{t('cal.relanceTitre')}</strong>
@@ -179,7 +191,7 @@ export default function EcranCalendrier({ ctx }: { ctx: ContexteOnglet }) {
     );
   };
 
-  function Options({ el }: { el: Element }) {
+  function options_(el: Element) {
     const cle = cleFait(el.id, el.date!);
     const estFait = !!profil.echeances?.[cle]?.fait;
     return (
@@ -187,7 +199,15 @@ export default function EcranCalendrier({ ctx }: { ctx: ContexteOnglet }) {
         <button type="button" className="btn subtle" onClick={() => setProfil((p) => (estFait ? marquerNonFait(p, cle) : marquerFait(p, el, Date.now())))}>
           {estFait ? t('cal.marquerNonFait') : t('cal.marquerFait')}
         </button>
-        {el.origine === 'officiel' && el.fiche?.type && <AjoutDateOrg fiche={el.fiche} />}
+        {el.origine === 'officiel' && el.fiche?.type && (
+          <AjoutDateOrg
+            fiche={el.fiche}
+            ajouter={(libelle, date, rec) => {
+              setProfil((p) => ajouterDateOrg(p, el.fiche!, libelle, date, rec, Date.now()));
+              setOptions(null);
+            }}
+          />
+        )}
         {el.modifiee && (
           <button type="button" className="btn subtle" onClick={() => setProfil((p) => retablirDate(p, el.id))}>{t('cal.retablirDate')}</button>
         )}
@@ -211,36 +231,6 @@ export default function EcranCalendrier({ ctx }: { ctx: ContexteOnglet }) {
           </>
         )}
       </div>
-    );
-  }
-
-  function AjoutDateOrg({ fiche }: { fiche: Fiche }) {
-    const [libelle, setLibelle] = useState('');
-    const [date, setDate] = useState('');
-    const [rec, setRec] = useState<Recurrence>('aucune');
-    const ok = jourReel(date);
-    return (
-      <fieldset className="cal-ajout-org">
-        <legend>{t('cal.ajouterDateOrg', { org: fiche.nom })}</legend>
-        <input aria-label={t('prof2.datesLibelle')} placeholder={t('prof2.datesPh')} value={libelle} onChange={(e) => setLibelle(e.target.value)} />
-        <input type="date" aria-label={t('prof2.datesQuand')} value={date} onChange={(e) => setDate(e.target.value)} />
-        <select aria-label={t('cal.repetition')} value={rec} onChange={(e) => setRec(e.target.value as Recurrence)}>
-          {RECURRENCES.map((r) => (
-            <option key={r} value={r}>{t('cal.rec_' + r)}</option>
-          ))}
-        </select>
-        <button
-          type="button"
-          className="btn subtle"
-          disabled={!ok}
-          onClick={() => {
-            setProfil((p) => ajouterDateOrg(p, fiche, libelle, date, rec, Date.now()));
-            setOptions(null);
-          }}
-        >
-          {t('prof2.datesAjouter')}
-        </button>
-      </fieldset>
     );
   }
 
@@ -486,5 +476,34 @@ function DetailsRdv({ rdv }: { rdv: Record<string, any> }) {
         </span>
       )}
     </div>
+  );
+}
+
+function AjoutDateOrg({ fiche, ajouter }: { fiche: Fiche; ajouter: (libelle: string, date: string, rec: Recurrence) => void }) {
+  const [libelle, setLibelle] = useState('');
+  const [date, setDate] = useState('');
+  const [rec, setRec] = useState<Recurrence>('aucune');
+  const ok = jourReel(date);
+  return (
+    <fieldset className="cal-ajout-org">
+      <legend>{t('cal.ajouterDateOrg', { org: fiche.nom })}</legend>
+      <input aria-label={t('prof2.datesLibelle')} placeholder={t('prof2.datesPh')} value={libelle} onChange={(e) => setLibelle(e.target.value)} />
+      <input type="date" aria-label={t('prof2.datesQuand')} value={date} onChange={(e) => setDate(e.target.value)} />
+      <select aria-label={t('cal.repetition')} value={rec} onChange={(e) => setRec(e.target.value as Recurrence)}>
+        {RECURRENCES.map((r) => (
+          <option key={r} value={r}>{t('cal.rec_' + r)}</option>
+        ))}
+      </select>
+      <button
+        type="button"
+        className="btn subtle"
+        disabled={!ok}
+        onClick={() => {
+          ajouter(libelle, date, rec);
+        }}
+      >
+        {t('prof2.datesAjouter')}
+      </button>
+    </fieldset>
   );
 }
