@@ -5,11 +5,11 @@
 # /tmp/dist-banc) first.
 #   bash outils/bancs.sh                 every bench
 #   bash outils/bancs.sh coquille modele only the ones named
-# Names: coquille accueil sobriete ouverture pastille tableau budget saisie profil synthese modele caches magasin formats stockage synchro documents.
+# Names: coquille accueil sobriete ouverture pastille tableau budget saisie profil calendrier synthese modele caches magasin formats stockage synchro documents.
 # Ends non-zero when a bench could not run, after running the others.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-TOUS=(coquille accueil sobriete ouverture pastille tableau budget saisie profil synthese modele caches magasin formats stockage synchro documents)
+TOUS=(coquille accueil sobriete ouverture pastille tableau budget saisie profil calendrier synthese modele caches magasin formats stockage synchro documents)
 choisis=("$@")
 [ ${#choisis[@]} -eq 0 ] && choisis=("${TOUS[@]}")
 for b in "${choisis[@]}"; do
@@ -46,6 +46,7 @@ for b in "${choisis[@]}"; do
     budget) lancer "$b" node bench/budget/mesurer.mjs ;;
     saisie) lancer "$b" node bench/saisie/mesurer.mjs ;;
     profil) lancer "$b" node bench/profil/mesurer.mjs ;;
+    calendrier) lancer "$b" node bench/calendrier/mesurer.mjs ;;
     synthese) lancer "$b" bash bench/synthese/lancer.sh "$binaire" ;;
     modele) lancer "$b" bash bench/model/lancer.sh ;;
     caches) lancer "$b" bash bench/model/caches.sh ;;
