@@ -18,6 +18,8 @@ namespace vor {
 
 namespace {
 
+constexpr const char* kEvenementImpression = "fenetre:impression-terminee";
+
 struct Impression {
     EtatApplication* etat;
     Fenetre* fenetre;
@@ -68,6 +70,12 @@ gboolean imprimer_(WebKitWebView* vue, WebKitPrintOperation* operation, Impressi
         g_free(uri);
         g_free(chemin);
     }
+    // The page learns when its pages are rendered (printed, saved, failed or
+    // cancelled): it keeps the language of the print until then.
+    g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer f) {
+                         garder("fin d'impression", [&] { static_cast<Fenetre*>(f)->emettre(kEvenementImpression, "null"); });
+                     }),
+                     imp.fenetre);
     webkit_print_operation_set_page_setup(operation, page);
     webkit_print_operation_set_print_settings(operation, reglages);
     g_object_unref(page);

@@ -9,7 +9,9 @@ class Fenetre;
 
 // Handles the print requests of `fenetre`'s web view (window.print()). In the test
 // build, with ORAVELIS_TEST_IMPRESSION set to a folder, the print goes without a
-// dialog to a PDF file in that folder, named from the page title.
+// dialog to a PDF file in that folder, named from the page title. Once the pages
+// are rendered (or the print failed or was cancelled) the page receives the event
+// "fenetre:impression-terminee".
 void brancher_impression(EtatApplication& etat, Fenetre* fenetre);
 
 }  // namespace vor

@@ -25,6 +25,8 @@ describe('printing', () => {
     );
     // What window.print() does in the page; the web engine ignores that call while
     // WebDriver drives the view, so the test build asks the window directly.
+    await s.executerAsync(`window.__finies = [];
+      await window.__ORAVELIS_IPC__.ecouter('fenetre:impression-terminee', () => window.__finies.push(Date.now()));`);
     await s.invoke('__automatisation:imprimer');
     const fichier = path.join(sortie, titre + '.pdf');
     // Complete once its size stops changing and the trailer is written.
@@ -45,5 +47,8 @@ describe('printing', () => {
     // Nothing but the user's own account may read it.
     expect(fs.statSync(fichier).mode & 0o077).toBe(0);
     expect(await s.executer('return document.title')).toBe(titre);
+    // The page is told once the pages are rendered, so it can keep their language until then.
+    await jusqua(() => s.executer<number>('return window.__finies.length'));
+    expect(await s.executer('return window.__finies.length')).toBe(1);
   });
 });
