@@ -23,8 +23,8 @@ const dossier = () =>
 
 const stocke = (page: Page) => page.evaluate((id) => JSON.parse(localStorage.getItem('quillane:dossier:' + id) ?? '{}'), ID);
 
-async function ouvrir() {
-  const page = await ouvrirApp(navigateur(), { stockage: semer([dossier()]), contexte: { timezoneId: 'Europe/Paris' } });
+async function ouvrir(d: Record<string, unknown> = dossier()) {
+  const page = await ouvrirApp(navigateur(), { stockage: semer([d]), contexte: { timezoneId: 'Europe/Paris' } });
   await page.clock.setFixedTime(MAINTENANT);
   await page.reload();
   await attendreOuverture(page);
@@ -90,6 +90,30 @@ describe('calendar tab', () => {
     await plus.focus();
     await page.keyboard.press('Enter');
     expect(await plus.getAttribute('aria-expanded')).toBe('true');
+    await page.context().close();
+  });
+
+  it('on opening, forgets what was done more than 60 days ago, with its one-time appointment', async () => {
+    const jour = 86_400_000;
+    const d = dossier() as { profil: Record<string, unknown> };
+    d.profil.rdvPerso = [
+      { id: 'rdvVieux', titre: 'Ancien', date: '2026-03-01' },
+      { id: 'rdvRecent', titre: 'Récent', date: '2026-05-01' },
+    ];
+    d.profil.echeances = {
+      'rdvVieux@2026-03-01': { fait: true, faitLe: MAINTENANT.getTime() - 61 * jour, t: 'Ancien', dISO: '2026-03-01', origine: 'perso', rvId: 'rdvVieux' },
+      'rdvRecent@2026-05-01': { fait: true, faitLe: MAINTENANT.getTime() - 59 * jour, t: 'Récent', dISO: '2026-05-01', origine: 'perso', rvId: 'rdvRecent' },
+    };
+    const page = await ouvrir(d);
+    await page.waitForFunction((id) => {
+      const x = JSON.parse(localStorage.getItem('quillane:dossier:' + id) ?? '{}');
+      return Array.isArray(x.profil?.rdvPerso) && x.profil.rdvPerso.length === 1;
+    }, ID);
+    const x = await stocke(page);
+    expect(x.profil.rdvPerso.map((r: { id: string }) => r.id)).toEqual(['rdvRecent']);
+    expect(Object.keys(x.profil.echeances)).toEqual(['rdvRecent@2026-05-01']);
+    await page.getByRole('button', { name: /Historique \(1\)/ }).click();
+    expect(await page.locator('.cal-histo li').count()).toBe(1);
     await page.context().close();
   });
 });
