@@ -47,8 +47,11 @@ describe('calendar tab', () => {
     expect(await versement.locator('.cal-date').textContent()).toBe('20 juin 2026');
     expect(await versement.locator('.cal-badge').textContent()).toBe('dans 5 j');
     expect(await versement.locator('.cal-info').textContent()).toBe('Vérifiez la réception — versé entre le 5 et le 20.');
-    await versement.getByRole('button', { name: '✓ Reçu' }).click();
+    // with the keyboard: the item leaves the list and the focus stays in the screen
+    await versement.getByRole('button', { name: '✓ Reçu' }).focus();
+    await page.keyboard.press('Enter');
     expect(await page.locator('.cal-item', { hasText: 'Vérifier le versement' }).count()).toBe(0);
+    await page.waitForFunction(() => document.activeElement !== document.body && !!document.activeElement?.closest('.cal-ecran'));
 
     await page.getByRole('button', { name: /Historique \(1\)/ }).click();
     expect(await page.locator('.cal-histo li').first().textContent()).toContain('Vérifier le versement — Prévoyance Alpha');

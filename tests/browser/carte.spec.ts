@@ -65,6 +65,11 @@ describe('contact card tab', () => {
     const d = await stocke(page);
     expect(d.profil.contacts[0]).toMatchObject({ id: 'c0', prenom: 'Léa', inclure: true, langs: ['es'] });
     expect(d.profil.contacts).toHaveLength(5);
+    // removing a contact with the keyboard keeps the focus in the screen
+    await page.locator('.cp-contact').nth(4).getByRole('button', { name: 'Retirer' }).focus();
+    await page.keyboard.press('Enter');
+    expect(await page.locator('.cp-contact').count()).toBe(4);
+    await page.waitForFunction(() => document.activeElement !== document.body && !!document.activeElement?.closest('.cp-ecran'));
     expect(d.reglages.carte.partage).toMatchObject({ nom: true, prenom: true, cat: true, naissance: true, tel: false });
     expect(await violationsGraves(page)).toEqual([]);
     await page.context().close();

@@ -1,7 +1,8 @@
 // The calendar tab: what to do and check, dated or not. The items are built
 // from the profile at each drawing (calendrier.ts); the screen only shows them
 // and hands its changes to the profile updater.
-import { Fragment, useEffect, useMemo, useState } from 'react';
+import { Fragment, useEffect, useMemo, useRef, useState } from 'react';
+import { garderFocus } from '../commun/focusReste';
 import { localeCourante, t, tRegime, useLangue } from '../../i18n';
 import { demanderConfirmation } from '../../shell/dialogues';
 import { CLE_ORG_CIBLE } from '../../store/cles';
@@ -89,11 +90,13 @@ export default function EcranCalendrier({ ctx }: { ctx: ContexteOnglet }) {
   const [loinOuvert, setLoinOuvert] = useState(false);
   const [histoOuvert, setHistoOuvert] = useState(false);
   const [histoConfirme, setHistoConfirme] = useState<string | null>(null);
+  const zone = useRef<HTMLDivElement>(null);
 
   // Clean-up when the screen opens: done items older than 60 days.
   useEffect(() => {
     const maintenant = Date.now();
-    setProfil((p) => nettoyer(p, maintenant) ?? p);
+    // the dossier is changed (and saved) only when something is old enough
+    if (nettoyer(profil, maintenant)) setProfil((p) => nettoyer(p, maintenant) ?? p);
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
 
@@ -248,7 +251,7 @@ export default function EcranCalendrier({ ctx }: { ctx: ContexteOnglet }) {
   const formVide = form !== null && edite === null && JSON.stringify(form) === JSON.stringify(FORMULAIRE_VIDE);
 
   return (
-    <div className="cal-ecran">
+    <div className="cal-ecran" ref={zone} onClickCapture={(e) => garderFocus(zone.current, e.target, 'li')}>
       {cal.pause && (
         <div className="banner warn cal-pause" role="status">
           <strong>{t('cal.pauseTitre')}</strong>

@@ -1,7 +1,8 @@
 // The contact card tab: the user chooses field by field what the card shows,
 // edits those profile fields and the personal contacts, and saves the card as a
 // PDF page (always French). The rules live in carte.ts.
-import { Fragment, useEffect, useState, type KeyboardEvent } from 'react';
+import { Fragment, useEffect, useRef, useState, type KeyboardEvent } from 'react';
+import { garderFocus } from '../commun/focusReste';
 import { tableLangues, tRegime, useLangue } from '../../i18n';
 import { casseNom, formatNss, formatTelephone, majuscules } from '../../model';
 import { marque as marqueRecord, nomCourt } from '../../boot/marque';
@@ -67,6 +68,7 @@ export default function CartePresentation({ ctx }: { ctx: ContexteOnglet }) {
   const [ouvert, setOuvert] = useState<string | null>(null);
   const [langues, setLangues] = useState<string | null>(null);
   const [pulse, setPulse] = useState<string | null>(null);
+  const zone = useRef<HTMLDivElement>(null);
 
   useEffect(() => {
     if (!pulse) return;
@@ -125,7 +127,7 @@ export default function CartePresentation({ ctx }: { ctx: ContexteOnglet }) {
   );
 
   return (
-    <div className="cp-ecran">
+    <div className="cp-ecran" ref={zone} onClickCapture={(e) => garderFocus(zone.current, e.target, 'li, .cp-contact')}>
       <h2 className="titre-section">{t('carte.titre')}</h2>
       <p className="sous-titre">{tRegime(reg, 'carte.intro')}</p>
 
@@ -313,7 +315,7 @@ export default function CartePresentation({ ctx }: { ctx: ContexteOnglet }) {
                 >
                   <span className={'sw' + (c.inclure ? ' on' : '')} aria-hidden="true" /> {t('carte.surLaCarte')}
                 </div>
-                <button type="button" className="prf-x" title={t('carte.retirer')} aria-label={t('carte.retirer')} onClick={() => majContacts((l) => l.filter((x) => x.id !== c.id))}>
+                <button type="button" className="cp-x" title={t('carte.retirer')} aria-label={t('carte.retirer')} onClick={() => majContacts((l) => l.filter((x) => x.id !== c.id))}>
                   ×
                 </button>
               </div>

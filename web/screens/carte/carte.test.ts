@@ -152,3 +152,13 @@ describe('card PDF page', () => {
     expect(nomFichierCarte({}, MARQUE)).toBe('Carte de présentation — Sans nom — Oravelis.pdf');
   });
 });
+
+describe('civility on the card', () => {
+  it('shows the civility in the interface language, and the PDF as stored', () => {
+    const traduire = (cle: string) => ({ 'civ.mme': 'Mrs' })[cle] ?? cle;
+    expect(valeurAffichee(CHAMPS[0], { civilite: 'Madame' }, traduire)).toBe('Mrs');
+    expect(valeurAffichee(CHAMPS[0], { civilite: 'Madame' })).toBe('Madame');
+    const html = htmlCarte({ civilite: 'Madame' }, { carte: { partage: { civilite: true } } }, MARQUE, JOUR);
+    expect(new DOMParser().parseFromString(html, 'text/html').querySelector('td')!.textContent).toBe('Madame');
+  });
+});

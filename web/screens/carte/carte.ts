@@ -158,10 +158,13 @@ export function valeurBrute(ch: Champ, p: Profil, traduire?: (cle: string) => st
   return v;
 }
 
+const CIVILITES_CLES: Record<string, string> = { Monsieur: 'civ.m', Madame: 'civ.mme', Autre: 'civ.autre' };
+
 /** The value shown on screen: a date as DD/MM/YYYY, a long text cut; empty stays empty. */
 export function valeurAffichee(ch: Champ, p: Profil, traduire?: (cle: string) => string): string {
   const v = valeurBrute(ch, p, traduire);
   if (!v) return '';
+  if (ch.genre === 'civilite' && traduire && CIVILITES_CLES[v]) return traduire(CIVILITES_CLES[v]);
   const d = /^(\d{4})-(\d{2})-(\d{2})$/.exec(v);
   if (d) return `${d[3]}/${d[2]}/${d[1]}`;
   return couper(v);
