@@ -93,6 +93,15 @@ describe('calendar tab', () => {
     await plus.focus();
     await page.keyboard.press('Enter');
     expect(await plus.getAttribute('aria-expanded')).toBe('true');
+
+    // "Indiquer ma date" adds the organisation of that type and opens the profile at it
+    await page.locator('.cal-sansdate', { hasText: 'Déclarer vos revenus aux impôts' }).getByRole('button', { name: 'Indiquer ma date' }).click();
+    await page.getByRole('heading', { name: 'Mon profil' }).waitFor();
+    expect(await page.evaluate(() => sessionStorage.getItem('ql_org_cible'))).toBeNull();
+    await page.waitForFunction((id) => {
+      const x = JSON.parse(localStorage.getItem('quillane:dossier:' + id) ?? '{}');
+      return (x.profil?.organismes ?? []).some((o: { type?: string }) => o.type === 'Impôts');
+    }, ID);
     await page.context().close();
   });
 
