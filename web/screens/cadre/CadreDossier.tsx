@@ -296,7 +296,9 @@ export function CadreDossier(p: ProprietesCadre) {
           <LimiteErreur cle={`${onglet}`} repli={illisible}>
             <LimiteErreur cle={d} repli={illisible}>
               {Ecran ? (
-                <Suspense fallback={<p className="cadre-chargement">…</p>}>
+                // Keyed by the tab: a screen still loading must not keep the one left
+                // mounted behind its fallback, which would come back with its old state.
+                <Suspense key={onglet} fallback={<p className="cadre-chargement">…</p>}>
                   <Ecran ctx={ctx} />
                 </Suspense>
               ) : (
