@@ -9,7 +9,7 @@ export default {
     seuilPh: 'e.g. 24,000',
     seuilResLabel: 'Estimated ceiling',
     parAn: '/ year',
-    seuilBorne: 'Your salary, capped at 1.5 × PASS ({pass}). For reference: the yearly minimum wage is {smic}.',
+    seuilBorne: 'Your salary, capped at 1.5 × PASS ({pass}). For reference: the yearly minimum wage (SMIC) is {smic}.',
     seuilBorne_ieg: 'For the IEG, your ceiling is 100 % of your last salary.',
     seuilBtn: 'Use this estimate as my ceiling',
     seuilVide: 'Enter your salary to see the estimate.',

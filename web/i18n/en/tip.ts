@@ -1,7 +1,7 @@
 // Ceiling and status tooltips.
 export default {
   tip: {
-    smc: 'Your personal earnings ceiling: pension + earnings must not go above it. It lies between the annual minimum wage and 1.5 × the social-security ceiling (PASS). Ask your CPAM for it. Not the same as the SAMB, which is used to calculate the AMOUNT of the pension.',
+    smc: 'Your personal earnings ceiling: pension + earnings must not go above it. It lies between the annual minimum wage (SMIC) and 1.5 × the social-security ceiling (PASS). Ask your CPAM for it. Not the same as the SAMB, which is used to calculate the AMOUNT of the pension.',
     smc_ieg: 'Your earnings ceiling: pension + income must not go above 100 % of your last salary. Ask the CNIEG for it.',
     periode:
       'By period: your ceiling changed during the year. Each sub-period is calculated with its own ceiling, prorated to its length (ceiling × months ÷ 12). A change of category does not change the ceiling.',
