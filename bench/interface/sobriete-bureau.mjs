@@ -94,11 +94,9 @@ async function application(sobre) {
   const t0 = Date.now();
   const s = await pilote.session();
   const debut = await jusqua(() => s.executer(GUETTER), 30_000, 10);
-  await s.executer(`document.documentElement.classList.toggle('sobre', ${sobre}); return 1;`);
+  // The mode is imposed on the page (the start's probe then leaves it alone).
+  await s.executer(`document.documentElement.setAttribute('data-rendu', '${sobre ? 'sobre' : 'plein'}'); document.documentElement.classList.toggle('sobre', ${sobre}); return 1;`);
   const fin = await jusqua(() => s.executer(`return window.__banc.finOuverture ?? null;`), 30_000, 20);
-  // The start's probe times the page once the opening has gone; its verdict is kept, then the mode asked is set.
-  const choisi = (await jusqua(() => s.executer(`return document.documentElement.getAttribute('data-sonde-rendu');`), 30_000, 50)) === 'lent';
-  await s.executer(`document.documentElement.classList.toggle('sobre', ${sobre}); return 1;`);
   await attendre(6500); // rest comes 5 s after the last input
   const reposAccueil = await coeursOccupes(processusApp, REPOS_MS);
   const web = rssWebMo(processusApp());
@@ -113,7 +111,7 @@ async function application(sobre) {
   await attendre(6500);
   const reposTableau = await coeursOccupes(processusApp, REPOS_MS);
   await s.quitter();
-  return { accueil: debut.accueil - t0, page: debut.page, module: debut.module, fcp: debut.fcp, visible: fin - t0, reposAccueil, reposTableau, web, ouverture, ips, ipsDefile, choisi };
+  return { accueil: debut.accueil - t0, page: debut.page, module: debut.module, fcp: debut.fcp, visible: fin - t0, reposAccueil, reposTableau, web, ouverture, ips, ipsDefile };
 }
 
 const sol = compilerPlancher('vor-banc-plancher-sobriete');
@@ -142,7 +140,6 @@ function ligne(nom, l, unite, d, reference) {
 const sol0 = R.plancher;
 const medSol = (k) => stat(sol0.map((x) => x[k])).med;
 console.log(`== Fenêtre de bureau sous Xvfb (rendu logiciel), ${manches} manches appariées, 50 dossiers + un de ${dix.journal.length} écritures`);
-console.log(`  démarrages en rendu habituel où le sondage a trouvé les images lentes (et choisi le rendu sobre) : ${R.normal.filter((x) => x.choisi).length} sur ${manches}`);
 ligne('fenêtre WebKitGTK nue : première image', sol0.map((x) => x.premiereImage), 'ms', 0, '(référence)');
 ligne('fenêtre nue au repos', sol0.map((x) => x.repos), 'cœur', 3, '(référence)');
 ligne('fenêtre nue : mémoire du processus web', sol0.map((x) => x.web), 'Mo', 0, '(référence)');

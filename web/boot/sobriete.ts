@@ -9,8 +9,9 @@
 // - "sobre": frames are slow to draw here (software rendering, as under a
 //   display server without a working GPU driver): a short frame-time probe, made
 //   once the page has settled and the opening has gone (so that it times the
-//   page itself, not the opening over it), finds more than `IMAGE_LENTE_MS`
-//   between frames.
+//   page itself, not the opening over it), and again a moment after a click
+//   (a screen such as the dashboard can be far slower than the home), finds
+//   more than `IMAGE_LENTE_MS` between frames.
 //   The stylesheet then applies its reduced-motion and high-contrast rules
 //   without their colours: no animation, no backdrop blur, opaque glass, halos
 //   drawn once as soft gradients; SVG animations stay at their first frame.
@@ -24,6 +25,9 @@ const IMAGES_SONDEES = 24;
 const DELAI_SONDE_MS = 1500;
 /** How often the start looks whether the opening has gone. */
 const PAS_OUVERTURE_MS = 250;
+/** A probe is made this long after a click, while frames have not been found slow, at most `SONDES_MAX` times. */
+const DELAI_APRES_CLIC_MS = 1500;
+const SONDES_MAX = 8;
 
 const OUVERTURE = 'ql-ouverture';
 
@@ -150,11 +154,35 @@ export function installerSobriete(): void {
   try {
     surveillerRepos();
     garderSvgFiges();
+    const racine = document.documentElement;
+    let sondes = 0;
+    let prevue = false;
+    const sonder = () => {
+      prevue = false;
+      // A rendering imposed on the document ("sobre" or "plein", by the shell or a bench) is kept as it is.
+      const impose = racine.getAttribute('data-rendu');
+      if (impose) {
+        racine.classList.toggle('sobre', impose === 'sobre');
+        return;
+      }
+      if (estSobre(racine) || document.visibilityState === 'hidden') return;
+      sondes++;
+      void sonderRendu(racine);
+    };
     const sonderApresOuverture = () => {
       if (document.getElementById(OUVERTURE)) setTimeout(sonderApresOuverture, PAS_OUVERTURE_MS);
-      else void sonderRendu();
+      else sonder();
     };
     setTimeout(sonderApresOuverture, DELAI_SONDE_MS);
+    window.addEventListener(
+      'click',
+      () => {
+        if (prevue || sondes >= SONDES_MAX || estSobre(racine) || document.getElementById(OUVERTURE)) return;
+        prevue = true;
+        setTimeout(sonder, DELAI_APRES_CLIC_MS);
+      },
+      { capture: true, passive: true },
+    );
   } catch {
     // without them the page only keeps its animations
   }
