@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { DELAI_REPOS_MS, IMAGE_LENTE_MS, garderSvgFiges, medianeIntervalles, sonderRendu, surveillerRepos } from './sobriete';
+import { DELAI_REPOS_MS, IMAGE_LENTE_MS, garderSvgFiges, installerSobriete, medianeIntervalles, sonderRendu, surveillerRepos } from './sobriete';
 
 describe('rest', () => {
   afterEach(() => {
@@ -110,6 +110,26 @@ describe('SVG animations', () => {
     expect(svg.unpauseAnimations).toHaveBeenCalledTimes(1);
     arreter();
     svg.remove();
+    vi.useRealTimers();
+  });
+});
+
+describe('the start', () => {
+  it('keeps a rendering imposed on the document, and probes again after a click otherwise', () => {
+    vi.useFakeTimers();
+    const html = document.documentElement;
+    const raf = vi.spyOn(window, 'requestAnimationFrame').mockImplementation(() => 1);
+    html.setAttribute('data-rendu', 'sobre');
+    installerSobriete();
+    vi.advanceTimersByTime(2000);
+    expect(html.classList.contains('sobre')).toBe(true);
+    expect(raf).not.toHaveBeenCalled();
+    html.classList.remove('sobre');
+    html.removeAttribute('data-rendu');
+    document.body.click();
+    vi.advanceTimersByTime(1600);
+    expect(raf).toHaveBeenCalledTimes(1);
+    raf.mockRestore();
     vi.useRealTimers();
   });
 });
