@@ -19,6 +19,7 @@ import {
 } from './onglets';
 import type { Barre } from '../../shell/app/types';
 import type { DossierApp, Profil } from '../../shell/app/types';
+import { focusTitreSiPerdu } from '../commun/focusReste';
 import './cadre.css';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
@@ -192,6 +193,8 @@ export function CadreDossier(p: ProprietesCadre) {
   const statut = useMemo(() => statutDe(d), [d]);
 
   useEffect(() => () => clearTimeout(minuterieToast.current), []);
+  // Opened from the wizard or the home list, whose button went away with them.
+  useEffect(() => focusTitreSiPerdu('.cadre-entete h1'), []);
   const notifier = useCallback((message: string) => {
     setToast(message);
     clearTimeout(minuterieToast.current);

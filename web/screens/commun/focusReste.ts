@@ -20,3 +20,19 @@ export function garderFocus(zone: HTMLElement | null, depart: EventTarget | null
     (cible ?? zone.querySelector<HTMLElement>(CONTROLES))?.focus();
   });
 }
+
+/**
+ * When a screen takes the place of the one whose control held the focus (a dialog
+ * closed, a dossier opened), its heading takes the focus at the next frame if the
+ * focus fell to the page's body; the heading is made focusable for it.
+ */
+export function focusTitreSiPerdu(selecteur = 'h1'): void {
+  requestAnimationFrame(() => {
+    const actif = document.activeElement;
+    if (actif && actif !== document.body) return;
+    const titre = document.querySelector<HTMLElement>(selecteur);
+    if (!titre) return;
+    if (!titre.hasAttribute('tabindex')) titre.tabIndex = -1;
+    titre.focus();
+  });
+}

@@ -105,6 +105,21 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
     };
   }, []);
 
+  // A guided step whose button went away with the step ("Enregistrer" takes the place
+  // of "Suivant", "Annuler" that of "Précédent"): the amount field on its step, else the
+  // step's forward button, takes the focus instead of the page body.
+  useEffect(() => {
+    if (!guidee) return;
+    const id = requestAnimationFrame(() => {
+      const actif = document.activeElement;
+      if (actif && actif !== document.body) return;
+      if (e.etape === 1 && refBrut.current) return refBrut.current.focus();
+      const boutons = refBoite.current?.querySelectorAll<HTMLElement>('.sai-actions button:not([disabled])');
+      boutons?.[boutons.length - 1]?.focus();
+    });
+    return () => cancelAnimationFrame(id);
+  }, [guidee, e.etape]);
+
   // Tab cycles within the form, or within the activity chooser while it is open.
   const refChoix = useRef<HTMLDivElement>(null);
   useEffect(() => {

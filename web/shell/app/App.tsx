@@ -14,6 +14,7 @@ import { EcranAccueil } from '../../screens/accueil/EcranAccueil';
 import { AssistantCreation } from '../../screens/onboarding/AssistantCreation';
 import { CadreDossier } from '../../screens/cadre/CadreDossier';
 import { Acceptation } from './Acceptation';
+import { focusTitreSiPerdu } from '../../screens/commun/focusReste';
 import { BasculeLangue } from './BasculeLangue';
 import { DialogueAPropos } from './APropos';
 import { creerOperations } from './operations';
@@ -376,6 +377,8 @@ export function Application() {
       /* hidden until the window closes all the same */
     }
     setAccepte(true);
+    // the dialog's button goes away with it
+    focusTitreSiPerdu();
   };
 
   let ecran: React.ReactNode = null;

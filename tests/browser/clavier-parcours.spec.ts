@@ -1,0 +1,190 @@
+// The main road with the keyboard alone, in Chromium: the conditions accepted at the
+// first start, a first dossier made through the wizard, a payment saved from the
+// "Saisie" tab and the dashboard again. After every key the focus sits on an element
+// of the screen that can be seen and that shows its focus ring, never on the page body.
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { chromiumDuFichier } from './navigateur';
+import { ouvrirApp } from './app-outils';
+
+const navigateur = chromiumDuFichier();
+
+/** Where the focus is, and "" when it is on a visible element with a ring, else what is wrong. */
+function etatFocus(page: Page) {
+  return page.evaluate(() => {
+    const e = document.activeElement as HTMLElement | null;
+    if (!e || e === document.body || e === document.documentElement) return { nom: '', faute: 'focus sur le corps de la page' };
+    const nom = (
+      e.getAttribute('aria-label') ||
+      (e.getAttribute('aria-labelledby') && document.getElementById(e.getAttribute('aria-labelledby')!)?.textContent) ||
+      (e as HTMLInputElement).labels?.[0]?.textContent ||
+      e.textContent ||
+      ''
+    )
+      .replace(/\s+/g, ' ')
+      .trim();
+    const decrit = `${e.tagName.toLowerCase()} « ${nom.slice(0, 60)} »`;
+    const b = e.getBoundingClientRect();
+    if (b.width < 1 || b.height < 1) return { nom, faute: `${decrit} sans surface` };
+    // inside the window, and inside every ancestor that clips what overflows it
+    let zone = { l: 0, t: 0, r: innerWidth, b: innerHeight };
+    for (let a = e.parentElement; a; a = a.parentElement) {
+      const s = getComputedStyle(a);
+      if (/(auto|scroll|hidden|clip)/.test(s.overflowX + s.overflowY)) {
+        const r = a.getBoundingClientRect();
+        zone = { l: Math.max(zone.l, r.left), t: Math.max(zone.t, r.top), r: Math.min(zone.r, r.right), b: Math.min(zone.b, r.bottom) };
+      }
+    }
+    if (b.right <= zone.l || b.left >= zone.r || b.bottom <= zone.t || b.top >= zone.b) return { nom, faute: `${decrit} hors de vue` };
+    const s = getComputedStyle(e);
+    if (s.visibility !== 'visible' || Number(s.opacity) === 0) return { nom, faute: `${decrit} invisible` };
+    const anneau = (s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0) || s.boxShadow !== 'none';
+    if (!anneau) return { nom, faute: `${decrit} sans marque de focus (outline ${s.outlineStyle} ${s.outlineWidth}, ombre ${s.boxShadow})` };
+    return { nom, faute: '' };
+  });
+}
+
+/** The focus once settled (a screen that comes moves it at its next frames). */
+async function focusSain(page: Page, apres: string) {
+  let dernier = { nom: '', faute: '' };
+  await expect
+    .poll(async () => {
+      dernier = await etatFocus(page);
+      return dernier.faute ? `${apres} : ${dernier.faute}` : '';
+    }, { timeout: 3000 })
+    .toBe('');
+  return dernier.nom;
+}
+
+/** One key, then the focus checked. */
+async function touche(page: Page, k: string) {
+  await page.keyboard.press(k);
+  return focusSain(page, k);
+}
+
+/** Text typed key by key into the focused field, the focus checked after it. */
+async function taper(page: Page, texte: string) {
+  await page.keyboard.type(texte);
+  return focusSain(page, `saisie de « ${texte} »`);
+}
+
+/** Tab (or Shift+Tab) until the focused element's name matches, each step checked. */
+async function aller(page: Page, nom: RegExp, k = 'Tab', max = 30) {
+  const vus: string[] = [];
+  for (let i = 0; i < max; i++) {
+    let n: string;
+    try {
+      n = await touche(page, k);
+    } catch (e) {
+      throw new Error(`en allant vers ${nom}, après ${vus.join(' | ')} : ${(e as Error).message}`);
+    }
+    if (nom.test(n)) return n;
+    vus.push(n.slice(0, 40));
+  }
+  throw new Error(`${nom} hors d'atteinte en ${max} × ${k} ; vus : ${vus.join(' | ')}`);
+}
+
+describe('parcours au clavier seul', () => {
+  it('des conditions acceptées au premier paiement enregistré, puis le tableau de bord', async () => {
+    const page = await ouvrirApp(navigateur(), { accepte: false, contexte: { viewport: { width: 1280, height: 860 }, locale: 'fr-FR' } });
+    page.setDefaultTimeout(10_000);
+
+    // The conditions: their button holds the focus, Enter accepts them.
+    expect(await focusSain(page, 'ouverture')).toBe("J'ai lu et j'accepte les CGU/CGV");
+    await touche(page, 'Enter');
+    await page.getByRole('heading', { name: 'Mes dossiers' }).waitFor();
+    expect(await page.evaluate(() => localStorage.getItem('ql_avertissement_v1'))).toBe('1');
+
+    // Home → the wizard.
+    await aller(page, /Nouveau/);
+    await touche(page, 'Enter');
+    await page.getByText('Étape 1 / 6 — Régime').waitFor();
+    await aller(page, /^Régime général · CPAM/);
+    await touche(page, 'Enter');
+    await aller(page, /^Continuer/);
+    await touche(page, 'Enter');
+
+    await page.getByText('Étape 2 / 6 — Identité').waitFor();
+    await aller(page, /^NOM/);
+    await taper(page, 'martin');
+    await aller(page, /^Prénom/);
+    await taper(page, 'lucie');
+    await aller(page, /^Date de reconnaissance/);
+    // day and month alike: the digits read the same in either order of the browser's date field
+    await taper(page, '03032021');
+    await aller(page, /^Continuer/);
+    await touche(page, 'Enter');
+
+    await page.getByText('Étape 3 / 6 — Catégorie & pension').waitFor();
+    await aller(page, /^CAT 2/);
+    await touche(page, 'Space');
+    expect(await page.getByRole('button', { name: 'CAT 2' }).getAttribute('aria-pressed')).toBe('true');
+    await aller(page, /^Continuer/);
+    await touche(page, 'Enter');
+
+    await page.getByText('Étape 4 / 6 — Sources de revenus').waitFor();
+    await aller(page, /^Salaire/);
+    await touche(page, 'Space');
+    expect(await page.getByRole('switch', { name: 'Salaire' }).getAttribute('aria-checked')).toBe('true');
+    await aller(page, /^Continuer/);
+    await touche(page, 'Enter');
+
+    await page.getByText(/^Étape 5 \/ 6/).waitFor();
+    await aller(page, /^SMC/);
+    await taper(page, '24500');
+    await aller(page, /^Continuer/);
+    await touche(page, 'Enter');
+
+    await page.getByText(/^Étape 6 \/ 6/).waitFor();
+    // the contacts step is long: every organisation's fields come before the button
+    await aller(page, /^Terminer/, 'Tab', 80);
+    await touche(page, 'Enter');
+    await page.getByRole('heading', { name: 'Lucie MARTIN' }).waitFor();
+
+    // The tab row is one stop: reached by Tab, then the arrow moves to "Saisie".
+    await aller(page, /^Tableau de bord$/);
+    await touche(page, 'ArrowRight');
+    expect(await page.getByRole('tab', { name: 'Saisie' }).getAttribute('aria-selected')).toBe('true');
+    // the screen comes in once its code is loaded, as a user sees it
+    await page.getByRole('heading', { name: 'Journal des paiements' }).waitFor();
+    await aller(page, /^J'ai reçu un paiement$/);
+    await touche(page, 'Enter');
+
+    // The guided form: the source, the amount, the month, then save.
+    const f = page.getByRole('dialog', { name: /J'ai reçu un paiement/ });
+    await f.getByText('Étape 1 / 4 — La source').waitFor();
+    await aller(page, /Salaire$/);
+    await touche(page, 'Enter');
+    await aller(page, /^Suivant/);
+    await touche(page, 'Enter');
+    await f.getByText('Étape 2 / 4 — Le montant').waitFor();
+    await aller(page, /^Brut/);
+    await taper(page, '1234,56');
+    await aller(page, /^Suivant/);
+    await touche(page, 'Enter');
+    await f.getByText('Étape 3 / 4 — Quand').waitFor();
+    await aller(page, /^Suivant/);
+    await touche(page, 'Enter');
+    await f.getByText('Étape 4 / 4 — Vérifier').waitFor();
+    // "Suivant" went away with its step: the save button that took its place holds the focus
+    expect(await focusSain(page, 'étape Vérifier')).toBe('Enregistrer ✓');
+    await touche(page, 'Enter');
+    await f.waitFor({ state: 'detached' });
+    await focusSain(page, 'formulaire fermé');
+    // what was typed is what the dossier keeps
+    const stocke = await page.evaluate(() => {
+      const bac = JSON.parse(localStorage.getItem('quillane:bac') ?? '{}');
+      return JSON.parse(localStorage.getItem('quillane:dossier:' + bac.ids[0]) ?? '{}');
+    });
+    expect(stocke.profil).toMatchObject({ nom: 'MARTIN', prenom: 'Lucie', dateReco: '2021-03-03', cat: 'CAT 2' });
+    expect(stocke.journal).toMatchObject([{ sourceKey: 'salaire', montantBrut: 1234.56 }]);
+
+    // Back to the dashboard through the tab row.
+    await aller(page, /^Saisie$/, 'Shift+Tab');
+    await touche(page, 'Home');
+    expect(await page.getByRole('tab', { name: 'Tableau de bord' }).getAttribute('aria-selected')).toBe('true');
+    // and Tab goes on into the dashboard itself
+    await touche(page, 'Tab');
+    expect(await page.evaluate(() => !!document.activeElement?.closest('#cadre-ecran'))).toBe(true);
+  });
+});
