@@ -4,7 +4,7 @@ export default {
     mesDonnees: 'Mis datos',
     demoNote: 'Este es un expediente de demostración: nunca se guarda. Las copias y la copia de seguridad se refieren a sus expedientes reales.',
     intro: 'Su expediente se guarda en este ordenador con cada cambio. Aquí puede hacer una copia que guarda donde quiera, o volver a cargar un expediente desde un archivo.',
-    restaurerNote: '¿Un error reciente? El menú Edición → « Récupérer une version antérieure… » (recuperar una versión anterior) restablece una versión de los últimos días.',
+    restaurerNote: '¿Un error reciente? El menú « Édition » → « Récupérer une version antérieure… » (recuperar una versión anterior) restablece una versión de los últimos días.',
     restaurerNoteWeb: '¿Un error reciente? Puede restablecer aquí una versión de los últimos días:',
     btnVersions: 'Recuperar una versión anterior…',
     btnEnregistrer: 'Guardar una copia',

@@ -4,7 +4,7 @@ export default {
     mesDonnees: 'I miei dati',
     demoNote: 'Questa è una pratica dimostrativa: non viene mai salvata. Le copie e il backup riguardano le Sue pratiche reali.',
     intro: 'La Sua pratica viene salvata su questo computer a ogni modifica. Qui può farne una copia da conservare dove vuole, oppure ricaricare una pratica da un file.',
-    restaurerNote: 'Un errore recente? Il menu Modifica → « Récupérer une version antérieure… » (recupera una versione precedente) ripristina una versione degli ultimi giorni.',
+    restaurerNote: 'Un errore recente? Il menu « Édition » → « Récupérer une version antérieure… » (recupera una versione precedente) ripristina una versione degli ultimi giorni.',
     restaurerNoteWeb: 'Un errore recente? Una versione degli ultimi giorni si ripristina qui:',
     btnVersions: 'Recupera una versione precedente…',
     btnEnregistrer: 'Salva una copia',

@@ -79,7 +79,7 @@ export default {
     netPoche: 'Líquido no bolso',
     facultatif: 'opcional',
     netAttendu: 'esperado',
-    noteMontants: 'Preencha as duas casas: o bruto serve para o cálculo do limite, o líquido para o que lhe resta para viver. Sem o líquido, esta linha não entra no que lhe resta para viver.',
+    noteMontants: 'Preencha os dois campos: o bruto serve para o cálculo do limite, o líquido para o que lhe resta para viver. Sem o líquido, esta linha não entra no que lhe resta para viver.',
     notePiece: 'Poderá associar o recibo de vencimento ou a notificação mais abaixo.',
     phSiConnu: 'se conhecido',
     hintBrutSS: 'O bruto « Segurança Social » consta do seu recibo de vencimento: é o que a CPAM considera.',

@@ -4,7 +4,7 @@ export default {
     mesDonnees: 'Os meus dados',
     demoNote: 'Este é um processo de demonstração: nunca é guardado. As cópias e a cópia de segurança dizem respeito aos seus processos reais.',
     intro: 'O seu processo é guardado neste computador a cada alteração. Aqui, pode fazer uma cópia que guarda onde quiser, ou voltar a carregar um processo a partir de um ficheiro.',
-    restaurerNote: 'Um erro recente? O menu Editar → « Récupérer une version antérieure… » (recuperar uma versão anterior) repõe uma versão dos últimos dias.',
+    restaurerNote: 'Um erro recente? O menu « Édition » → « Récupérer une version antérieure… » (recuperar uma versão anterior) repõe uma versão dos últimos dias.',
     restaurerNoteWeb: 'Um erro recente? Pode repor aqui uma versão dos últimos dias:',
     btnVersions: 'Recuperar uma versão anterior…',
     btnEnregistrer: 'Guardar uma cópia',

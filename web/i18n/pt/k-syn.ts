@@ -96,7 +96,7 @@ export default {
     changerStatut: 'Mudar o estado',
     retirer: 'Retirar',
     ajouterManuel: '+ Adicionar um pagamento indevido manualmente',
-    astuce: 'Sugestão: no registo, a casa « Provável pagamento indevido » de uma linha trá-la para aqui automaticamente.',
+    astuce: 'Sugestão: no registo, a opção « Provável pagamento indevido » de uma linha trá-la para aqui automaticamente.',
     voirJournal: 'Ver o histórico',
     recuLe: 'Pagamento recebido — {montant}',
     marqueStatut: 'Marcado « {statut} »',
