@@ -58,7 +58,7 @@ export default {
     entrees: 'Einträge',
   },
   alerte: {
-    depAtteint: 'Obergrenze überschritten: {an} liegen Ihre angerechneten Einkünfte bereits ≈ {x} über der Obergrenze.',
+    depAtteint: 'Obergrenze überschritten: Im Jahr {an} liegen Ihre angerechneten Einkünfte bereits ≈ {x} über der Obergrenze.',
     depRisque: 'Gefahr der Überschreitung: in diesem Tempo ≈ {x}/Jahr über der Obergrenze.',
     tropPercu: '{n} Überzahlung(en) auszugleichen.',
     aucuneSaisie: 'Keine Eingabe für {mois} {an}.',
@@ -189,7 +189,7 @@ export default {
     urssafTrimInfo: 'Melden Sie den Umsatz des vergangenen Quartals, auch wenn er null ist.',
     pauseCpamT: 'Prüfung auf Überzahlung',
     pauseCpamInfo: 'Prüfen Sie, dass die Kasse Ihnen die Rente nicht mehr zahlt.',
-    verseEntre: '— gezahlt zwischen dem {a} und dem {b}',
+    verseEntre: ' — gezahlt zwischen dem {a} und dem {b}',
     verifierVersement: 'Zahlung prüfen',
     verifierTropPercu: 'Prüfen, dass keine Überzahlung vorliegt',
     organisme: 'Stelle',
