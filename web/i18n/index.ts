@@ -121,8 +121,11 @@ function appliquerDir(): void {
     // comes back when the last holder releases it
     dirAvantFr = dirDe(courante);
     racine.setAttribute('dir', 'ltr');
+    racine.setAttribute('lang', 'fr');
   } else {
     racine.setAttribute('dir', dirDe(courante));
+    // the document's language, so that screen readers speak the texts in it
+    racine.setAttribute('lang', courante);
   }
 }
 
@@ -291,6 +294,7 @@ function prendreFrancais(): void {
     const racine = racineDocument();
     dirAvantFr = racine ? racine.getAttribute('dir') ?? dirDe(courante) : null;
     racine?.setAttribute('dir', 'ltr');
+    racine?.setAttribute('lang', 'fr');
   }
   notifier();
 }
@@ -301,6 +305,7 @@ function relacherFrancais(): void {
   if (detenteursFr === 0) {
     const racine = racineDocument();
     if (racine && dirAvantFr) racine.setAttribute('dir', dirAvantFr);
+    racine?.setAttribute('lang', courante);
     dirAvantFr = null;
     notifier();
   }

@@ -137,9 +137,14 @@ describe('lookup', () => {
     expect(m.moisNoms()[0]).toBe('January');
   });
 
-  it('a language whose bundle is absent stays current and answers in French', async () => {
+  it('a language whose bundle fails to load stays current and answers in French', async () => {
+    vi.doMock('./de/index.ts', () => {
+      throw new Error('morceau introuvable');
+    });
+    m = await charger();
     m.setLangue('de');
     await enAttente(m, 'de');
+    vi.doUnmock('./de/index.ts');
     expect(m.langueCourante()).toBe('de');
     expect(m.tableLangues.de.dict).toBeNull();
     expect(m.t('bar.sauvegarde')).toBe('Sauvegardé');

@@ -38,7 +38,9 @@ export function DefileurOnglets({ actif, children, className, ...reste }: Propri
       enfant.style.transform = `scale(${echelle})`;
       enfant.style.opacity = String(opacite);
     }
-    const o = ombresBords(el.scrollLeft, el.scrollWidth, el.clientWidth);
+    // Right to left, the row starts on the right: what is hidden past its start is on that side.
+    const debut = ombresBords(el.scrollLeft, el.scrollWidth, el.clientWidth);
+    const o = getComputedStyle(el).direction === 'rtl' ? { fl: debut.fr, fr: debut.fl } : debut;
     setBords((b) => (b.fl === o.fl && b.fr === o.fr ? b : o));
   };
   const maj = useRef(mettreAJour);
