@@ -43,7 +43,7 @@ export default {
     "urssafTrimInfo": "Prijavite promet za proteklo tromjesečje, čak i ako je nula.",
     "pauseCpamT": "Provjera preplate",
     "pauseCpamInfo": "Provjerite da Vam zavod više ne isplaćuje mirovinu.",
-    "verseEntre": " — isplaćuje se između {a}. i {b}.",
+    "verseEntre": " — isplaćuje se između {a}. i {b}",
     "verifierVersement": "Provjeri isplatu",
     "verifierTropPercu": "Provjeri da nema preplate",
     "organisme": "Ustanova",

@@ -28,7 +28,7 @@ export default {
     "mesDossiers": "Moje teczki",
     "sansNom": "Bez nazwy",
     "monDossier": "Moja teczka",
-    "sousMulti": "{n} teczek · jedna osoba pod opieką = jedna teczka.",
+    "sousMulti": "Teczki: {n} · jedna osoba pod opieką = jedna teczka.",
     "sousSolo": "Państwa osobista teczka.",
     "afficherNoms": "Pokaż nazwiska",
     "protegerVie": "Chroń prywatność",
@@ -68,7 +68,7 @@ export default {
     "confidentialiteOn": "Tryb prywatności włączony — nazwiska nie są widoczne. Klawisz Esc ukrywa je w każdej chwili.",
     "afficherDossiers": "Pokaż teczki",
     "profilsDemo": "Profile demonstracyjne",
-    "casVaries": "{n} różnych przypadków do poznania",
+    "casVaries": "Różne przypadki do poznania: {n}",
     "demosDansBac": "15 teczek demo jest na liście powyżej.",
     "demosCharger": "Proszę otworzyć przypadek poniżej lub wczytać 15 teczek demo na listę.",
     "ranger15": "✓ Odłóż 15",
@@ -94,7 +94,7 @@ export default {
     "smcNonDatable": "Limit nie ma daty: proszę podać w Profilu rok lub datę obowiązywania tego limitu, w przeciwnym razie nie można go zastosować.",
     "smcNonDatable_ieg": "Limit CNIEG nie ma daty: proszę podać w Profilu rok lub datę obowiązywania tego limitu, w przeciwnym razie nie można go zastosować.",
     "renteAt": "Wśród płatności jest renta z tytułu wypadku przy pracy: nie wlicza się do łączenia, ale może być pobierana razem z rentą inwalidzką. Zob. Informacje.",
-    "ijPension": "W tym samym miesiącu występują IJSS i renta: jeśli renta jest wypłacona wstecz, te zasiłki (IJ) mogą zostać zażądane do zwrotu (nadpłata). W Wpisach proszę zaznaczyć ⚠️ odpowiednie pozycje."
+    "ijPension": "W tym samym miesiącu występują IJSS i renta: jeśli renta jest wypłacona wstecz, te zasiłki (IJ) mogą zostać zażądane do zwrotu (nadpłata). We Wpisach proszę zaznaczyć ⚠️ odpowiednie pozycje."
   },
   "app": {
     "quitMajMsg": "Być może dostępna jest nowa wersja {marque}. Czy otworzyć stronę, aby ją pobrać przed zamknięciem?",

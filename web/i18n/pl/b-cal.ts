@@ -55,7 +55,7 @@ export default {
     "tagVersement": "Wpływy",
     "plusOptions": "Więcej opcji",
     "aujourdhui": "dziś",
-    "dansJours": "za {n} dni",
+    "dansJours": "za {n} d.",
     "enRetard": "po terminie",
     "appeler": "Zadzwoń",
     "ecrire": "Napisz",

@@ -238,7 +238,7 @@ export default {
     "versRien": "Nieaktywne — kliknij, aby usunąć oznaczenie",
     "filtre": "Do śledzenia",
     "filtreTitre": "Filtruj według oznaczenia — kliknij, aby przejść do następnego",
-    "depuis": "oznaczono {n} dni temu",
+    "depuis": "oznaczono {n} d. temu",
     "aujourdhui": "oznaczono dzisiaj"
   },
   "entete": {
