@@ -166,7 +166,7 @@ export default {
     presetPerso: 'अपनी पसंद का',
     champ: 'फ़ील्ड',
     champs: 'फ़ील्ड',
-    surMot: 'में से',
+    surMot: '/',
     jaugeMesure: 'मीटर दिखाता है कि आप कितना दिखा रहे हैं।',
     nMotMinimal: 'न्यूनतम साझा',
     nMotMesure: 'संतुलित साझा',

@@ -66,8 +66,8 @@ export default {
     ajouterOrganisme: 'संस्था जोड़ें',
   },
   recu: {
-    prefixeConsultez: 'आप देख रहे हैं केस: ',
-    cettePersonne: 'इस व्यक्ति का',
+    prefixeConsultez: 'आप यह केस देख रहे हैं: ',
+    cettePersonne: 'यह व्यक्ति',
     enTantQue: ', इस भूमिका में: ',
     suffixe: ' — दिए गए अधिकारों के अनुसार सीमित दृश्य{ls}। यह फ़ाइल संबंधित व्यक्ति ने स्वेच्छा से भेजी है; यह अपने-आप अपडेट नहीं होती।',
     lectureSeule: ', केवल पढ़ने के लिए',

@@ -66,9 +66,9 @@ export default {
     ajouterOrganisme: '添加一个机构',
   },
   recu: {
-    prefixeConsultez: '您正在查看',
+    prefixeConsultez: '您正在查看以下人员的档案：',
     cettePersonne: '此人',
-    enTantQue: '的档案，身份为',
+    enTantQue: '，身份为',
     suffixe: ' — 按所授予的权限显示有限内容{ls}。此文件由当事人自愿转交；它不会自动更新。',
     lectureSeule: '，只读',
     prefixeRecevezNom: '您收到了以下人员的档案：',

@@ -149,10 +149,10 @@ export default {
     reuse1: '要重新打开副本：',
     reuseProfil: '个人资料',
     reuseCharger: '加载档案',
-    reuse2: '选项卡，或点击以下页面中的“导入”按钮：',
+    reuse2: '，或点击',
     reuseMesDossiers: '我的档案',
-    reuse3: '。文件不会自动发送到任何地方：它始终由',
-    reuseVous: '您',
+    reuse3: '中的“导入”按钮。文件不会自动发送到任何地方：它始终保存在',
+    reuseVous: '您这里',
   },
   sav: {
     titre: '备份与副本',
