@@ -333,7 +333,7 @@ export default {
     pensionAttendueTip_ieg: '参考计算：CAT 1 为您最后工资的 40 %，CAT 2 和 CAT 3 为 50 %（如果年内类别有变化，则按比例折算）。请将其与上方实际发放的抚恤金进行比较，以核实 CNIEG 是否已正确支付。以 CNIEG 的通知书为准。',
     parMois: ' / 月',
     soitDebut: '即约 ',
-    soitSurAnnee: ' 全年',
+    soitSurAnnee: '（全年）',
     catVariable: ' （类别有变化：按期间折算）',
     comparerPension: '。请与上方发放的抚恤金进行比较 — “{annee} 年他们是否正确支付了？”',
     catIdentique: '{cat}：上限和累计规则与 CAT 1 相同。只有您的抚恤金金额不同。',
