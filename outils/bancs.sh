@@ -5,11 +5,11 @@
 # /tmp/dist-banc) first.
 #   bash outils/bancs.sh                 every bench
 #   bash outils/bancs.sh coquille modele only the ones named
-# Names: coquille accueil sobriete ouverture pastille tableau budget saisie profil calendrier synthese modele caches magasin formats stockage synchro documents octets.
+# Names: coquille accueil sobriete ouverture pastille tableau budget saisie profil calendrier synthese modele caches magasin formats stockage synchro documents octets langues.
 # Ends non-zero when a bench could not run, after running the others.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-TOUS=(coquille accueil sobriete ouverture pastille tableau budget saisie profil calendrier synthese modele caches magasin formats stockage synchro documents octets)
+TOUS=(coquille accueil sobriete ouverture pastille tableau budget saisie profil calendrier synthese modele caches magasin formats stockage synchro documents octets langues)
 choisis=("$@")
 [ ${#choisis[@]} -eq 0 ] && choisis=("${TOUS[@]}")
 for b in "${choisis[@]}"; do
@@ -47,6 +47,7 @@ for b in "${choisis[@]}"; do
     saisie) lancer "$b" node bench/saisie/mesurer.mjs ;;
     profil) lancer "$b" node bench/profil/mesurer.mjs ;;
     calendrier) lancer "$b" node bench/calendrier/mesurer.mjs ;;
+    langues) lancer "$b" node bench/langues/mesurer.mjs ;;
     synthese) lancer "$b" bash bench/synthese/lancer.sh "$binaire" ;;
     modele) lancer "$b" bash bench/model/lancer.sh ;;
     caches) lancer "$b" bash bench/model/caches.sh ;;
