@@ -36,6 +36,11 @@ function etatFocus(page: Page) {
       }
     }
     if (b.right <= zone.l || b.left >= zone.r || b.bottom <= zone.t || b.top >= zone.b) return { nom, faute: `${decrit} hors de vue` };
+    // nothing floating lies over it: a click at the middle of its seen part would reach it
+    const x = (Math.max(b.left, zone.l) + Math.min(b.right, zone.r)) / 2;
+    const y = (Math.max(b.top, zone.t) + Math.min(b.bottom, zone.b)) / 2;
+    const dessus = document.elementFromPoint(x, y);
+    if (dessus && !e.contains(dessus) && !dessus.contains(e)) return { nom, faute: `${decrit} couvert par ${dessus.tagName.toLowerCase()}.${dessus.className}` };
     const s = getComputedStyle(e);
     if (s.visibility !== 'visible' || Number(s.opacity) === 0) return { nom, faute: `${decrit} invisible` };
     const anneau = (s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0) || s.boxShadow !== 'none';
@@ -85,8 +90,12 @@ async function aller(page: Page, nom: RegExp, k = 'Tab', max = 30) {
 }
 
 describe('parcours au clavier seul', () => {
-  it('des conditions acceptées au premier paiement enregistré, puis le tableau de bord', async () => {
-    const page = await ouvrirApp(navigateur(), { accepte: false, contexte: { viewport: { width: 1280, height: 860 }, locale: 'fr-FR' } });
+  // the usual window, and a 1024 × 640 one whose web view is zoomed to 150 % (683 × 427 CSS pixels)
+  it.each([
+    { fenetre: '1280 × 860', viewport: { width: 1280, height: 860 }, deviceScaleFactor: 1 },
+    { fenetre: '1024 × 640 en texte 150 %', viewport: { width: 683, height: 427 }, deviceScaleFactor: 1.5 },
+  ])('$fenetre : des conditions acceptées au premier paiement enregistré, puis le tableau de bord', async ({ viewport, deviceScaleFactor }) => {
+    const page = await ouvrirApp(navigateur(), { accepte: false, contexte: { viewport, deviceScaleFactor, locale: 'fr-FR' } });
     page.setDefaultTimeout(10_000);
 
     // The conditions: their button holds the focus, Enter accepts them.

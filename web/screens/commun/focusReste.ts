@@ -33,6 +33,8 @@ export function focusTitreSiPerdu(selecteur = 'h1'): void {
     const titre = document.querySelector<HTMLElement>(selecteur);
     if (!titre) return;
     if (!titre.hasAttribute('tabindex')) titre.tabIndex = -1;
-    titre.focus();
+    // brought to the middle, not to the top edge where a sticky top bar would hide it
+    titre.focus({ preventScroll: true });
+    titre.scrollIntoView({ block: 'center' });
   });
 }
