@@ -1,7 +1,8 @@
 // The main road with the keyboard alone, in Chromium: the conditions accepted at the
 // first start, a first dossier made through the wizard, a payment saved from the
-// "Saisie" tab and the dashboard again. After every key the focus sits on an element
-// of the screen that can be seen and that shows its focus ring, never on the page body.
+// "Saisie" tab and the dashboard again, in a large window and in a small one with large
+// text. After every key the focus sits on an element of the screen that can be seen,
+// that nothing floating covers and that shows its focus ring, never on the page body.
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { chromiumDuFichier } from './navigateur';
