@@ -51,7 +51,7 @@ export default {
     ameliP1_ieg: "Ваша пенсія та ваша межа зазначені у вашому повідомленні CNIEG.",
     ameliTitre_ieg: "Де знайти ваші суми?",
     ameliP2: "У вашому обліковому записі ameli: Mes services complémentaires → Mon dossier d’invalidité → вкладка Autre → Information sur ma pension → блок «Pension de droit propre».",
-    ameliP3: "Не знаходите їх? Запитайте їх у вашій каси за допомогою листа нижче.",
+    ameliP3: "Не знаходите їх? Запитайте їх у вашої каси за допомогою листа нижче.",
     ameliLien: "Відкрити сайт ameli.fr",
     courrierBtn: "Запитати мої суми в CPAM",
     courrierBtn_ieg: "Запитати мої суми в моїй касі (CNIEG)",
