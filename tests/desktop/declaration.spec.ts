@@ -6,6 +6,7 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { Banc, jusqua, type Isolement, type SessionBureau } from './webdriver';
+import { ouvrirSurOnglet } from './semis';
 
 const MOIS = ['Janvier', 'Février', 'Mars', 'Avril', 'Mai', 'Juin', 'Juillet', 'Août', 'Septembre', 'Octobre', 'Novembre', 'Décembre'];
 
@@ -43,18 +44,7 @@ describe('déclaration de ressources en PDF dans la fenêtre', () => {
     dest = path.join(iso.racine, 'Mes PDF');
     fs.mkdirSync(dest, { recursive: true });
     s = await banc.ouvrir(iso);
-    const d = dossier();
-    await s.rechargerApres(
-      `const [d] = arguments;
-       localStorage.setItem('ql_avertissement_v1', '1');
-       localStorage.setItem('quillane:dossier:' + d.id, JSON.stringify(d));
-       localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: [d.id], actifId: null }));`,
-      [d],
-    );
-    await s.attendreElement('button[aria-label$="Léa ROUX"]');
-    await s.executer(`document.querySelector('button[aria-label$="Léa ROUX"]').click()`);
-    await s.attendreElement('#onglet-declaration');
-    await s.executer(`document.getElementById('onglet-declaration').click()`);
+    await ouvrirSurOnglet(s, dossier(), 'Léa ROUX', 'declaration');
     await s.attendreElement('[data-decl="total"]');
   });
   afterEach(() => banc.nettoyer());

@@ -8,6 +8,7 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { Banc, jusqua, type Isolement, type SessionBureau } from './webdriver';
+import { ouvrirSurOnglet } from './semis';
 
 const NOM = 'Bilan annuel 2025 — Louise BERNARD — Oravelis.pdf';
 
@@ -40,18 +41,7 @@ describe('bilan annuel en PDF dans la fenêtre', () => {
     dest = path.join(iso.racine, 'Mes PDF');
     fs.mkdirSync(dest, { recursive: true });
     s = await banc.ouvrir(iso);
-    const d = dossier();
-    await s.rechargerApres(
-      `const [d] = arguments;
-       localStorage.setItem('ql_avertissement_v1', '1');
-       localStorage.setItem('quillane:dossier:' + d.id, JSON.stringify(d));
-       localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: [d.id], actifId: null }));`,
-      [d],
-    );
-    await s.attendreElement('button[aria-label$="Louise BERNARD"]');
-    await s.executer(`document.querySelector('button[aria-label$="Louise BERNARD"]').click()`);
-    await s.attendreElement('#onglet-synthese');
-    await s.executer(`document.getElementById('onglet-synthese').click()`);
+    await ouvrirSurOnglet(s, dossier(), 'Louise BERNARD', 'synthese');
     await s.attendreElement('select[aria-label="Année du bilan"]');
     // The year is chosen as a user would, through the select's own value setter and change event.
     await s.executer(
