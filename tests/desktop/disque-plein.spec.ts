@@ -58,12 +58,16 @@ const DOSSIER = dossierFaure('d_p');
 
 const durable = (iso: Isolement) => path.join(iso.env.XDG_DATA_HOME, 'Oravelis - sauvegarde locale');
 
-it('disque plein : « Non enregistré », une boîte le dit, puis la place faite, la copie est réécrite d’elle-même', async () => {
+/**
+ * The durable copy's folder on a small file system filled to the byte, the stored
+ * dossier opened and changed (its regime chosen); null where mounting is not allowed.
+ */
+async function changerSurDisquePlein() {
   const iso = banc.isoler();
   const dossier = durable(iso);
   if (!monterPetit(dossier)) {
     console.warn('montage impossible ici : test sauté');
-    return;
+    return null;
   }
   const s = await banc.ouvrir(iso);
   await s.rechargerApres(
@@ -77,6 +81,13 @@ it('disque plein : « Non enregistré », une boîte le dit, puis la place faite
   await s.executer(`document.querySelector('[aria-label="Ouvrir le dossier de Nora FAURE"]').click()`);
   await s.attendreElement('.regime-porte');
   await s.executer(`[...document.querySelectorAll('button')].find((b) => b.textContent.trim().startsWith('Régime général · CPAM')).click()`);
+  return { iso, s, dossier, rempli };
+}
+
+it('disque plein : « Non enregistré », une boîte le dit, puis la place faite, la copie est réécrite d’elle-même', async () => {
+  const depart = await changerSurDisquePlein();
+  if (!depart) return;
+  const { s, dossier, rempli } = depart;
 
   // the box of the notice, titled with the brand's name, and the pill in error
   await repondreBoite('Oravelis', 'Return');
@@ -94,24 +105,9 @@ it('disque plein : « Non enregistré », une boîte le dit, puis la place faite
 }, 120_000);
 
 it('disque plein puis fermeture : la question propose une copie, « Enregistrer une copie… » l’écrit où l’on choisit, puis la fenêtre se ferme', async () => {
-  const iso = banc.isoler();
-  const dossier = durable(iso);
-  if (!monterPetit(dossier)) {
-    console.warn('montage impossible ici : test sauté');
-    return;
-  }
-  const s = await banc.ouvrir(iso);
-  await s.rechargerApres(
-    `localStorage.setItem('ql_avertissement_v1', '1');
-     localStorage.setItem('quillane:dossier:d_p', arguments[0]);
-     localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: ['d_p'], actifId: null }));`,
-    [JSON.stringify(DOSSIER)],
-  );
-  await s.attendreElement('[aria-label="Ouvrir le dossier de Nora FAURE"]');
-  remplir(dossier);
-  await s.executer(`document.querySelector('[aria-label="Ouvrir le dossier de Nora FAURE"]').click()`);
-  await s.attendreElement('.regime-porte');
-  await s.executer(`[...document.querySelectorAll('button')].find((b) => b.textContent.trim().startsWith('Régime général · CPAM')).click()`);
+  const depart = await changerSurDisquePlein();
+  if (!depart) return;
+  const { iso, s } = depart;
   await repondreBoite('Oravelis', 'Return');
 
   const xdo = (...a: string[]) => {
