@@ -35,6 +35,6 @@ export function focusTitreSiPerdu(selecteur = 'h1'): void {
     if (!titre.hasAttribute('tabindex')) titre.tabIndex = -1;
     // brought to the middle, not to the top edge where a sticky top bar would hide it
     titre.focus({ preventScroll: true });
-    titre.scrollIntoView({ block: 'center' });
+    if (typeof titre.scrollIntoView === 'function') titre.scrollIntoView({ block: 'center' });
   });
 }
