@@ -70,6 +70,20 @@ function Entete({ children }: { children: ReactNode }) {
   return <h3 className="prf-groupe">{children}</h3>;
 }
 
+/** The two buttons at the foot of a confirmation: cancel, then confirm. */
+function BoutonsConfirmer(p: { annuler: string; confirmer: string; onAnnuler: () => void; onConfirmer: () => void }) {
+  return (
+    <div className="prf-actions">
+      <button type="button" className="btn ghost" onClick={p.onAnnuler}>
+        {p.annuler}
+      </button>
+      <button type="button" className="btn" onClick={p.onConfirmer}>
+        {p.confirmer}
+      </button>
+    </div>
+  );
+}
+
 export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
   const { t } = useLangue();
   const profil: ProfilEdite = ctx.profil ?? {};
@@ -607,42 +621,30 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
           onClose={() => setOrigine(null)}
         >
           <p>{tr('prof2.pensionWarnP')}</p>
-          <div className="prf-actions">
-            <button type="button" className="btn ghost" onClick={() => setOrigine(null)}>
-              {t('commun.annuler')}
-            </button>
-            <button
-              type="button"
-              className="btn"
-              onClick={() => {
-                champ('pensionOrigine', origine);
-                setOrigine(null);
-              }}
-            >
-              {t('prof2.confirmerChangement')}
-            </button>
-          </div>
+          <BoutonsConfirmer
+            annuler={t('commun.annuler')}
+            confirmer={t('prof2.confirmerChangement')}
+            onAnnuler={() => setOrigine(null)}
+            onConfirmer={() => {
+              champ('pensionOrigine', origine);
+              setOrigine(null);
+            }}
+          />
         </Modale>
       )}
       {avertHist && (
         <Modale titre={t('prof2.warnHistTitre')} onClose={() => setAvertHist(false)}>
           <p>{t('prof2.warnHistP1')}</p>
           <p>{t('prof2.warnHistP2')}</p>
-          <div className="prf-actions">
-            <button type="button" className="btn ghost" onClick={() => setAvertHist(false)}>
-              {t('commun.annuler')}
-            </button>
-            <button
-              type="button"
-              className="btn"
-              onClick={() => {
-                setEditionHist(true);
-                setAvertHist(false);
-              }}
-            >
-              {t('prof2.warnHistOk')}
-            </button>
-          </div>
+          <BoutonsConfirmer
+            annuler={t('commun.annuler')}
+            confirmer={t('prof2.warnHistOk')}
+            onAnnuler={() => setAvertHist(false)}
+            onConfirmer={() => {
+              setEditionHist(true);
+              setAvertHist(false);
+            }}
+          />
         </Modale>
       )}
       {courrier && <CourrierCaisse profil={profil} onClose={() => setCourrier(false)} />}
