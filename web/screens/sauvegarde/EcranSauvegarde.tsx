@@ -2,11 +2,11 @@
 // from a file (and deciding where it goes), received shares, putting back the
 // version replaced by a file, the backup folder with the synchronisation
 // panel, and the notice on how the data is protected.
-import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useRef, useState, type ReactNode } from 'react';
 import { traduire, useLangue } from '../../i18n';
 import { estBureau, migrerCoffreParId } from '../../bridge';
 import { afficherMessage } from '../../shell/dialogues';
-import { pieger } from '../../shell/dialogues/focus';
+import { usePiegeCarte } from '../../shell/dialogues/focus';
 import { useEchap, versionApp } from '../../shell/kit';
 import { lireAvant, libelleCoffre, nomDossierCoffre, resumeDossier } from '../../store';
 import { verifierFormatDossier as verifierSchema } from '../../model';
@@ -53,12 +53,7 @@ function Modale({ titre, onClose, children, large = 460 }: { titre: string; onCl
   const carte = useRef<HTMLDivElement>(null);
   useEchap(onClose);
   useRetourFocus();
-  useEffect(() => {
-    carte.current?.querySelector<HTMLElement>('h2')?.focus();
-    const piege = (e: KeyboardEvent) => pieger(e, carte.current);
-    document.addEventListener('keydown', piege);
-    return () => document.removeEventListener('keydown', piege);
-  }, []);
+  usePiegeCarte(carte);
   return (
     <div className="overlay sav-voile" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
       <div ref={carte} className="sav-modale" style={{ maxWidth: large }} role="dialog" aria-modal="true" aria-labelledby="sav-modale-titre">

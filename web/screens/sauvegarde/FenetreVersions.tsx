@@ -2,11 +2,11 @@
 // newest first; one is put back in place of the present content, which stays
 // as the before-image so that the restore can be undone. A read-only received
 // share lists its versions but offers no restore.
-import { useEffect, useRef, useState } from 'react';
+import { useRef, useState } from 'react';
 import { localeCourante, useLangue } from '../../i18n';
 import { instantanesPourEcran, lireInstantane } from '../../store';
 import { useEchap } from '../../shell/kit';
-import { pieger } from '../../shell/dialogues/focus';
+import { usePiegeCarte } from '../../shell/dialogues/focus';
 import { dateVersion } from './dates';
 import { useRetourFocus } from '../../shell/app/retourFocus';
 import type { ContexteOnglet } from '../cadre/contexte';
@@ -21,13 +21,7 @@ export default function FenetreVersions({ ctx, onClose }: { ctx: ContexteOnglet;
   const carte = useRef<HTMLDivElement>(null);
   useEchap(onClose);
   useRetourFocus();
-
-  useEffect(() => {
-    carte.current?.querySelector<HTMLElement>('h2')?.focus();
-    const piege = (e: KeyboardEvent) => pieger(e, carte.current);
-    document.addEventListener('keydown', piege);
-    return () => document.removeEventListener('keydown', piege);
-  }, []);
+  usePiegeCarte(carte);
 
   // Read again at every drawing: a restore is a change, which may add a snapshot.
   const versions = possible ? instantanesPourEcran(String(d.id)) : [];

@@ -8,7 +8,7 @@ import { dossierSauvegarde, sansSeparateurFinal } from '../../backup/dossier';
 import { chercherSynchro, cochesInitiales, ETATS_SYNC, peutPrendre, type ComparaisonSync, type LigneSync } from '../../backup/sync';
 import { resumeDossier } from '../../store';
 import { useEchap } from '../../shell/kit';
-import { pieger } from '../../shell/dialogues/focus';
+import { usePiegeCarte } from '../../shell/dialogues/focus';
 import { couleursEtat } from './couleurs';
 import { dateHeureCourte } from './dates';
 import type { DossierApp } from '../../shell/app/types';
@@ -151,13 +151,7 @@ export function PanneauSynchro({ dossiers, charger }: { dossiers: DossierApp[]; 
   }, []);
   useEchap(ouvert && !occupe ? fermer : null);
 
-  useEffect(() => {
-    if (!ouvert) return;
-    carte.current?.querySelector<HTMLElement>('h2')?.focus();
-    const piege = (e: KeyboardEvent) => pieger(e, carte.current);
-    document.addEventListener('keydown', piege);
-    return () => document.removeEventListener('keydown', piege);
-  }, [ouvert]);
+  usePiegeCarte(carte, ouvert);
 
   const prendre = async () => {
     if (!resultat || occupe) return;

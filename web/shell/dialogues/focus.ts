@@ -1,4 +1,6 @@
 // Keeps the keyboard focus inside a modal element while it is shown.
+import { useEffect, type RefObject } from 'react';
+
 const FOCUSABLES =
   'a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
 
@@ -20,4 +22,18 @@ export function pieger(e: KeyboardEvent, boite: HTMLElement | null): void {
     e.preventDefault();
     premier.focus();
   }
+}
+
+/**
+ * While `actif`, the card's heading (its h2) takes the focus and Tab cycles
+ * within the card.
+ */
+export function usePiegeCarte(carte: RefObject<HTMLElement | null>, actif = true): void {
+  useEffect(() => {
+    if (!actif) return;
+    carte.current?.querySelector<HTMLElement>('h2')?.focus();
+    const piege = (e: KeyboardEvent) => pieger(e, carte.current);
+    document.addEventListener('keydown', piege);
+    return () => document.removeEventListener('keydown', piege);
+  }, [actif]); // eslint-disable-line react-hooks/exhaustive-deps
 }
