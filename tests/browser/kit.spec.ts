@@ -56,12 +56,11 @@ describe('language switch', () => {
     await page.context().close();
   });
 
-  it('a language without a bundle yet stays current and shows French', async () => {
+  it('German loads its own bundle on demand and shows its texts, left to right', async () => {
     const page = await ouvrir();
     await page.getByRole('button', { name: 'DE', exact: true }).click();
     await expect.poll(() => page.locator('#langue-courante').textContent()).toBe('de');
-    await page.waitForTimeout(200);
-    expect(await page.locator('#texte-commun').textContent()).toBe('Fermer');
+    await expect.poll(() => page.locator('#texte-commun').textContent()).toBe('Schließen');
     expect(await dir(page)).toBe('ltr');
     await page.context().close();
   });
