@@ -40,7 +40,8 @@ export function DefileurOnglets({ actif, children, className, ...reste }: Propri
     }
     // Right to left, the row starts on the right: what is hidden past its start is on that side.
     const debut = ombresBords(el.scrollLeft, el.scrollWidth, el.clientWidth);
-    const o = getComputedStyle(el).direction === 'rtl' ? { fl: debut.fr, fr: debut.fl } : debut;
+    // (read from the document's dir attribute: no style computed at each scroll event)
+    const o = el.closest('[dir]')?.getAttribute('dir') === 'rtl' ? { fl: debut.fr, fr: debut.fl } : debut;
     setBords((b) => (b.fl === o.fl && b.fr === o.fr ? b : o));
   };
   const maj = useRef(mettreAJour);
