@@ -48,7 +48,11 @@ describe('courriers reçus et suivi social', () => {
     // Escape closes it without storing anything; the focus goes back to the button.
     await page.keyboard.press('Escape');
     expect(await dialogue.count()).toBe(0);
-    await page.waitForFunction(() => document.activeElement?.textContent?.includes("J'ai reçu un document"));
+    // The page body holds the button's text too: wait for the button itself.
+    await page.waitForFunction(() => {
+      const actif = document.activeElement;
+      return actif?.tagName === 'BUTTON' && !!actif.textContent?.includes("J'ai reçu un document");
+    });
     await page.keyboard.press('Enter');
     await dialogue.waitFor();
 
