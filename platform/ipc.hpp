@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vor {
@@ -25,11 +26,20 @@ struct ReponseCommande {
     std::string corps;    // JSON text, or raw bytes when `octets`
     bool octets = false;  // a byte result sent raw
     int statut = 200;
+    // A byte result read as a vector stays in it, moved to the reply without a copy
+    // (then `corps` is empty).
+    std::vector<std::uint8_t> tampon;
 
-    static ReponseCommande json(std::string texte) { return {true, std::move(texte), false, 200}; }
-    static ReponseCommande brut(std::string octets) { return {true, std::move(octets), true, 200}; }
+    static ReponseCommande json(std::string texte) { return {true, std::move(texte), false, 200, {}}; }
+    static ReponseCommande brut(std::string octets) { return {true, std::move(octets), true, 200, {}}; }
+    static ReponseCommande brut(std::vector<std::uint8_t> octets) { return {true, {}, true, 200, std::move(octets)}; }
     static ReponseCommande echec(const std::string& texte_json, int statut = 400) {
-        return {false, texte_json, false, statut};
+        return {false, texte_json, false, statut, {}};
+    }
+    /** The reply's body, wherever it is held. */
+    std::string_view contenu() const {
+        if (!tampon.empty()) return {reinterpret_cast<const char*>(tampon.data()), tampon.size()};
+        return corps;
     }
 };
 

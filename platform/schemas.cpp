@@ -292,10 +292,19 @@ void repondre(WebKitURISchemeRequest* requete, ReponseCommande r) {
     if (g_object_get_data(G_OBJECT(requete), kRepondu)) return;
     g_object_set_data(G_OBJECT(requete), kRepondu, GINT_TO_POINTER(1));
     // The body moves to the heap as it is: a large byte result is not copied again.
-    auto* corps = new std::string(std::move(r.corps));
-    gsize taille = corps->size();
-    GBytes* octets = g_bytes_new_with_free_func(corps->data(), taille,
-                                                [](gpointer p) { delete static_cast<std::string*>(p); }, corps);
+    GBytes* octets = nullptr;
+    gsize taille = 0;
+    if (!r.tampon.empty()) {
+        auto* tampon = new std::vector<std::uint8_t>(std::move(r.tampon));
+        taille = tampon->size();
+        octets = g_bytes_new_with_free_func(tampon->data(), taille,
+                                            [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, tampon);
+    } else {
+        auto* corps = new std::string(std::move(r.corps));
+        taille = corps->size();
+        octets = g_bytes_new_with_free_func(corps->data(), taille,
+                                            [](gpointer p) { delete static_cast<std::string*>(p); }, corps);
+    }
     GInputStream* flux = g_memory_input_stream_new_from_bytes(octets);
     g_bytes_unref(octets);
     WebKitURISchemeResponse* rep = webkit_uri_scheme_response_new(flux, static_cast<gint64>(taille));

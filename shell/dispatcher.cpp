@@ -158,9 +158,7 @@ ReponseCommande encoder(const Resultat<T>& r) {
 }
 ReponseCommande encoder(Resultat<Octets>&& r) {
     if (!r) return erreur_json(r.erreur());
-    std::string corps(r->begin(), r->end());
-    Octets().swap(*r);  // the file's bytes are held once, not twice, from here on
-    return ReponseCommande::brut(std::move(corps));
+    return ReponseCommande::brut(std::move(*r));  // the file's bytes are held once, never copied
 }
 ReponseCommande encoder(const Resultat<std::optional<std::string>>& r) {
     if (!r) return erreur_json(r.erreur());

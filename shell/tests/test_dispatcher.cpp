@@ -154,7 +154,7 @@ TEST_F(Dispatcher, ResultatsEncodes) {
     auto lu = appeler("lire_document_coffre", json{{"sousDossier", "Jean__d1"}, {"nom", "a.bin"}}.dump());
     ASSERT_TRUE(lu && lu->succes) << lu->corps;
     EXPECT_TRUE(lu->octets);
-    EXPECT_EQ(lu->corps, std::string("\x00\x01\x7f\x80\xff\x0a\x0d", 7));
+    EXPECT_EQ(lu->contenu(), std::string("\x00\x01\x7f\x80\xff\x0a\x0d", 7));
 
     auto liste = appeler("lister_documents_coffre", json{{"sousDossier", "Jean__d1"}}.dump());
     ASSERT_TRUE(liste && liste->succes);
@@ -241,7 +241,7 @@ TEST_F(Dispatcher, DocumentEnCorpsBrutAvecSesValeursNommeesEnEntete) {
     EXPECT_EQ(json::parse(ecrit->corps), "relevé.pdf");
     auto lu = appeler("lire_document_coffre", json{{"sousDossier", "Jean__d1"}, {"nom", "relevé.pdf"}}.dump());
     ASSERT_TRUE(lu && lu->succes) << lu->corps;
-    EXPECT_EQ(lu->corps, octets);
+    EXPECT_EQ(lu->contenu(), octets);
 
     struct Cas {
         std::map<std::string, std::string> entetes;
