@@ -7,66 +7,20 @@ import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { chromiumDuFichier } from './navigateur';
 import { ouvrirApp } from './app-outils';
+import { aller as allerCommun, etatFocusDansPage, focusSain as focusSainCommun, touche as toucheCommune, type Clavier } from '../commun/focus-visible';
 
 const navigateur = chromiumDuFichier();
 
-/** Where the focus is, and "" when it is on a visible element with a ring, else what is wrong. */
-function etatFocus(page: Page) {
-  return page.evaluate(() => {
-    const e = document.activeElement as HTMLElement | null;
-    if (!e || e === document.body || e === document.documentElement) return { nom: '', faute: 'focus sur le corps de la page' };
-    const nom = (
-      e.getAttribute('aria-label') ||
-      (e.getAttribute('aria-labelledby') && document.getElementById(e.getAttribute('aria-labelledby')!)?.textContent) ||
-      (e as HTMLInputElement).labels?.[0]?.textContent ||
-      e.textContent ||
-      ''
-    )
-      .replace(/\s+/g, ' ')
-      .trim();
-    const decrit = `${e.tagName.toLowerCase()} « ${nom.slice(0, 60)} »`;
-    const b = e.getBoundingClientRect();
-    if (b.width < 1 || b.height < 1) return { nom, faute: `${decrit} sans surface` };
-    // inside the window, and inside every ancestor that clips what overflows it
-    let zone = { l: 0, t: 0, r: innerWidth, b: innerHeight };
-    for (let a = e.parentElement; a; a = a.parentElement) {
-      const s = getComputedStyle(a);
-      if (/(auto|scroll|hidden|clip)/.test(s.overflowX + s.overflowY)) {
-        const r = a.getBoundingClientRect();
-        zone = { l: Math.max(zone.l, r.left), t: Math.max(zone.t, r.top), r: Math.min(zone.r, r.right), b: Math.min(zone.b, r.bottom) };
-      }
-    }
-    if (b.right <= zone.l || b.left >= zone.r || b.bottom <= zone.t || b.top >= zone.b) return { nom, faute: `${decrit} hors de vue` };
-    // nothing floating lies over it: a click at the middle of its seen part would reach it
-    const x = (Math.max(b.left, zone.l) + Math.min(b.right, zone.r)) / 2;
-    const y = (Math.max(b.top, zone.t) + Math.min(b.bottom, zone.b)) / 2;
-    const dessus = document.elementFromPoint(x, y);
-    if (dessus && !e.contains(dessus) && !dessus.contains(e)) return { nom, faute: `${decrit} couvert par ${dessus.tagName.toLowerCase()}.${dessus.className}` };
-    const s = getComputedStyle(e);
-    if (s.visibility !== 'visible' || Number(s.opacity) === 0) return { nom, faute: `${decrit} invisible` };
-    const anneau = (s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0) || s.boxShadow !== 'none';
-    if (!anneau) return { nom, faute: `${decrit} sans marque de focus (outline ${s.outlineStyle} ${s.outlineWidth}, ombre ${s.boxShadow})` };
-    return { nom, faute: '' };
-  });
+/** The keyboard of `page`, for the checks shared with the desktop window's walk. */
+function clavier(page: Page): Clavier {
+  return { etat: () => page.evaluate(etatFocusDansPage), presser: (k) => page.keyboard.press(k), delai: 3000 };
 }
 
 /** The focus once settled (a screen that comes moves it at its next frames). */
-async function focusSain(page: Page, apres: string) {
-  let dernier = { nom: '', faute: '' };
-  await expect
-    .poll(async () => {
-      dernier = await etatFocus(page);
-      return dernier.faute ? `${apres} : ${dernier.faute}` : '';
-    }, { timeout: 3000 })
-    .toBe('');
-  return dernier.nom;
-}
+const focusSain = (page: Page, apres: string) => focusSainCommun(clavier(page), apres);
 
 /** One key, then the focus checked. */
-async function touche(page: Page, k: string) {
-  await page.keyboard.press(k);
-  return focusSain(page, k);
-}
+const touche = (page: Page, k: string) => toucheCommune(clavier(page), k);
 
 /** Text typed key by key into the focused field, the focus checked after it. */
 async function taper(page: Page, texte: string) {
@@ -75,20 +29,7 @@ async function taper(page: Page, texte: string) {
 }
 
 /** Tab (or Shift+Tab) until the focused element's name matches, each step checked. */
-async function aller(page: Page, nom: RegExp, k = 'Tab', max = 30) {
-  const vus: string[] = [];
-  for (let i = 0; i < max; i++) {
-    let n: string;
-    try {
-      n = await touche(page, k);
-    } catch (e) {
-      throw new Error(`en allant vers ${nom}, après ${vus.join(' | ')} : ${(e as Error).message}`);
-    }
-    if (nom.test(n)) return n;
-    vus.push(n.slice(0, 40));
-  }
-  throw new Error(`${nom} hors d'atteinte en ${max} × ${k} ; vus : ${vus.join(' | ')}`);
-}
+const aller = (page: Page, nom: RegExp, k = 'Tab', max = 30) => allerCommun(clavier(page), nom, k, max);
 
 describe('parcours au clavier seul', () => {
   // the usual window, and a 1024 × 640 one whose web view is zoomed to 150 % (683 × 427 CSS pixels)

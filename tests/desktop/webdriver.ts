@@ -233,6 +233,36 @@ export class SessionBureau {
     );
   }
 
+  /**
+   * Presses one key or chord through WebDriver's key actions: "Tab", "Shift+Tab",
+   * "Control+a" (named keys as Playwright names them). WebKitGTK hands them to the web
+   * view itself: the window's shortcuts and menu bar never see them (xdotool's do).
+   */
+  async touche(combinaison: string): Promise<void> {
+    const parties: string[] = [];
+    for (let reste = combinaison; reste; ) {
+      const i = reste.indexOf('+', 1);
+      if (i < 0) {
+        parties.push(reste);
+        break;
+      }
+      parties.push(reste.slice(0, i));
+      reste = reste.slice(i + 1);
+    }
+    const codes = parties.map((p) => CODES_TOUCHES[p] ?? p);
+    for (const c of codes) if ([...c].length !== 1) throw new Error(`Touche inconnue : ${c}`);
+    await this.actionsClavier([...codes.map((value) => ({ type: 'keyDown', value })), ...codes.reverse().map((value) => ({ type: 'keyUp', value }))]);
+  }
+
+  /** Types `texte` key by key into whatever holds the focus. */
+  async taper(texte: string): Promise<void> {
+    await this.actionsClavier([...texte].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]));
+  }
+
+  private actionsClavier(actions: { type: string; value: string }[]): Promise<unknown> {
+    return this.requete('POST', '/actions', { actions: [{ type: 'key', id: 'clavier', actions }] });
+  }
+
   titre(): Promise<string> {
     return this.requete<string>('GET', '/title');
   }
@@ -250,6 +280,13 @@ export class SessionBureau {
     await arreterPilote(this.pilote);
   }
 }
+
+/** WebDriver's code points of the named keys. */
+const CODES_TOUCHES: Record<string, string> = {
+  Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
+  Escape: '\uE00C', Space: '\uE00D', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
+  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Delete: '\uE017', F10: '\uE031',
+};
 
 export class RejetPage extends Error {
   constructor(readonly valeur: unknown) {
