@@ -4,7 +4,7 @@
 // "Cet écran n'est pas encore disponible.". To give a tab its screen, add one
 // line to `ecrans`, loading the component on demand, e.g.
 //
-//     saisie: lazy(() => import('../saisie/EcranSaisie')),
+//     saisie: aLaDemande(() => import('../saisie/EcranSaisie')),
 //
 // The module's default export is a component that receives one prop, `ctx`
 // (`ContexteOnglet`): the open dossier, its parts, the updaters (already inert
@@ -19,33 +19,35 @@
 // receives `ctx` and `onClose`; a screen asks `ctx.modaleDisponible(cle)` whether
 // one is registered.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
+import { aLaDemande, type EcranADemande } from './aLaDemande';
 import type { CleOnglet } from './onglets';
-import type { EcranOnglet, ModaleCadre } from './contexte';
+import type { ContexteOnglet, EcranOnglet, ModaleCadre } from './contexte';
 
 /* eslint-disable @typescript-eslint/no-explicit-any */
 type Charge<T extends ComponentType<any>> = LazyExoticComponent<T>;
 
+const tableau = aLaDemande<EcranOnglet>(() => import('../dashboard/EcranTableauDeBord'));
+
 // The first tab's screen is fetched a moment after the start, while the opening
-// still covers the home, so that the first dossier opened draws its dashboard
-// without waiting for the module.
-const chargerTableau = () => import('../dashboard/EcranTableauDeBord');
+// still covers the home, so that the first dossier opened draws its dashboard in
+// the same render as the frame, without waiting for the module.
 if (typeof window !== 'undefined' && import.meta.env?.MODE !== 'test') {
-  setTimeout(() => void chargerTableau().catch(() => undefined), 2500);
+  setTimeout(() => void tableau.precharger().catch(() => undefined), 2500);
 }
 
-export const ecrans: Partial<Record<CleOnglet, Charge<EcranOnglet>>> = {
-  dashboard: lazy(chargerTableau),
-  saisie: lazy(() => import('../saisie/EcranSaisie')),
-  documents: lazy(() => import('../documents/EcranDocuments')),
-  synthese: lazy(() => import('../synthese/EcranSynthese')),
-  declaration: lazy(() => import('../declaration/EcranDeclaration')),
-  net: lazy(() => import('../budget/EcranBudget')),
-  suivi: lazy(() => import('../suivi/EcranSuivi')),
-  calendrier: lazy(() => import('../calendrier/EcranCalendrier')),
-  ressources: lazy(() => import('../ressources/EcranRessources')),
-  carte: lazy(() => import('../carte/CartePresentation')),
-  partage: lazy(() => import('../partage/EcranPartage')),
-  profil: lazy(() => import('../profil/EcranProfil')),
+export const ecrans: Partial<Record<CleOnglet, EcranADemande<{ ctx: ContexteOnglet }>>> = {
+  dashboard: tableau,
+  saisie: aLaDemande<EcranOnglet>(() => import('../saisie/EcranSaisie')),
+  documents: aLaDemande<EcranOnglet>(() => import('../documents/EcranDocuments')),
+  synthese: aLaDemande<EcranOnglet>(() => import('../synthese/EcranSynthese')),
+  declaration: aLaDemande<EcranOnglet>(() => import('../declaration/EcranDeclaration')),
+  net: aLaDemande<EcranOnglet>(() => import('../budget/EcranBudget')),
+  suivi: aLaDemande<EcranOnglet>(() => import('../suivi/EcranSuivi')),
+  calendrier: aLaDemande<EcranOnglet>(() => import('../calendrier/EcranCalendrier')),
+  ressources: aLaDemande<EcranOnglet>(() => import('../ressources/EcranRessources')),
+  carte: aLaDemande<EcranOnglet>(() => import('../carte/CartePresentation')),
+  partage: aLaDemande<EcranOnglet>(() => import('../partage/EcranPartage')),
+  profil: aLaDemande<EcranOnglet>(() => import('../profil/EcranProfil')),
 };
 
 export const modales: Record<string, Charge<ModaleCadre>> = {
