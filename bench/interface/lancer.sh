@@ -5,6 +5,7 @@
 #   bash bench/interface/lancer.sh accueil [binaire] [n] desktop cold start to the home with 50 dossiers (Xvfb)
 #   bash bench/interface/lancer.sh pastille-bureau [binaire] [n] [Mo]   the pill measure in the desktop window (Xvfb)
 #   bash bench/interface/lancer.sh sobriete [binaire] [n]   rest, sober rendering and start in the desktop window (Xvfb)
+#   bash bench/interface/lancer.sh ouverture-bureau [binaire ...] [n]  click on the ten-year dossier → its dashboard drawn (Xvfb)
 # The Chromium benches build the interface into ORAVELIS_DIST (default /tmp/dist-banc) first;
 # the desktop one needs a test build (-DORAVELIS_AUTOMATION=ON), build/Oravelis by default.
 set -euo pipefail
@@ -27,8 +28,14 @@ case "$quoi" in
     fi
     exec node "$script" "$@"
     ;;
+  ouverture-bureau)
+    if [ -z "${DISPLAY:-}" ]; then
+      exec xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/interface/ouverture-bureau.mjs "$@"
+    fi
+    exec node bench/interface/ouverture-bureau.mjs "$@"
+    ;;
   *)
-    echo "usage : $0 ouverture|pastille|accueil|pastille-bureau|sobriete [arguments]" >&2
+    echo "usage : $0 ouverture|pastille|accueil|pastille-bureau|sobriete|ouverture-bureau [arguments]" >&2
     exit 2
     ;;
 esac
