@@ -193,6 +193,14 @@ describe('parcours au clavier seul dans la fenêtre', () => {
     await montre('Étape 2 / 4 — Le montant');
     await aller(/^Brut/);
     await taper('1234,56');
+    // Escape in the half-filled form asks first; the answer that keeps the amount holds the focus
+    await touche('Escape');
+    await montre('Abandonner ce paiement ?');
+    expect(await focusSain('question')).toBe('Continuer la saisie');
+    await touche('Enter');
+    await jusqua(async () => !(await s.executer<boolean>(`return __montre('Abandonner ce paiement ?')`)));
+    expect(await focusSain('question fermée')).toMatch(/^Brut/);
+    expect(await s.executer(`return document.activeElement.value.replace(/\\s/g, '')`)).toBe('1234,56');
     await aller(/^Suivant/);
     await touche('Enter');
     await montre('Étape 3 / 4 — Quand');
