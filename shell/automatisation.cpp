@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/automatisation.hpp"
+
 namespace vor {
 
 using json = nlohmann::json;
@@ -127,6 +129,20 @@ std::optional<ReponseCommande> commande_automatisation(Application& app, const R
             },
             &app);
         return ReponseCommande::json("null");
+    }
+    if (r.nom == "__automatisation:capture") {
+        // The web view's pixels as the window holds them ("ecran") or drawn again ("dessin").
+        json a = json::parse(r.corps.empty() ? "{}" : r.corps, nullptr, false);
+        std::string source = a.is_object() ? a.value("source", std::string("ecran")) : "";
+        if (source != "ecran" && source != "dessin") return ReponseCommande::echec(json("Source de capture inconnue.").dump());
+        Fenetre* f = app.fenetre("main");
+        if (!f) return ReponseCommande::echec(json("Pas de fenêtre « main ».").dump());
+        auto c = capturer_vue(*f, source == "ecran" ? SourceCapture::Ecran : SourceCapture::Dessin);
+        if (!c) return ReponseCommande::echec(json(c.erreur()).dump());
+        gchar* png = g_base64_encode(reinterpret_cast<const guchar*>(c->png.data()), c->png.size());
+        json reponse = {{"largeur", c->largeur}, {"hauteur", c->hauteur}, {"acceleration", c->acceleration}, {"png", png}};
+        g_free(png);
+        return ReponseCommande::json(reponse.dump());
     }
     if (r.nom == "__automatisation:boites") {
         // The message boxes on screen: title and text, oldest first.

@@ -15,7 +15,9 @@ namespace vor {
 // (message boxes on screen), "__automatisation:fermer_boite" (the newest one, first button),
 // "__automatisation:selecteur" {dossier (percent-encoded bytes), nom, accepter} (the open file chooser),
 // "__automatisation:dossier_selecteur" (the folder the open chooser shows), "__automatisation:textes_selecteur"
-// (its labels), "__automatisation:imprimer" (window.print() of the page, which WebDriver sessions disable);
+// (its labels), "__automatisation:imprimer" (window.print() of the page, which WebDriver sessions disable),
+// "__automatisation:capture" {source: "ecran" | "dessin"} → {largeur, hauteur, acceleration, png (base64)} (the web
+// view's pixels, see capturer_vue);
 // nullopt for any other name.
 std::optional<ReponseCommande> commande_automatisation(Application& app, const RequeteCommande& r);
 

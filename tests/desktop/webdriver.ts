@@ -234,6 +234,21 @@ export class SessionBureau {
   }
 
   /**
+   * What the window draws of its web view, as PNG bytes (test build): "ecran" the
+   * pixels the X server holds for it now, "dessin" the view drawn again by GTK;
+   * with the view's hardware acceleration policy ("toujours", "jamais", "a-la-demande").
+   */
+  async captureFenetre(source: 'ecran' | 'dessin' = 'ecran'): Promise<{ png: Buffer; acceleration: string }> {
+    const c = await this.invoke<{ png: string; acceleration: string }>('__automatisation:capture', { source });
+    return { png: Buffer.from(c.png, 'base64'), acceleration: c.acceleration };
+  }
+
+  /** What the page is: the web engine's own rendering of the viewport, as PNG bytes. */
+  async capturePage(): Promise<Buffer> {
+    return Buffer.from(await this.requete<string>('GET', '/screenshot'), 'base64');
+  }
+
+  /**
    * Presses one key or chord through WebDriver's key actions: "Tab", "Shift+Tab",
    * "Control+a" (named keys as Playwright names them). WebKitGTK hands them to the web
    * view itself: the window's shortcuts and menu bar never see them (xdotool's do).
