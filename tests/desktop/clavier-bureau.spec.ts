@@ -178,7 +178,8 @@ describe('parcours au clavier seul dans la fenêtre', () => {
 
     // The tab row is one stop: reached by Tab, then the arrow moves to "Saisie".
     await aller(/^Tableau de bord$/);
-    await touche('ArrowRight');
+    // the arrow's tab holds the focus as soon as the key is handled
+    expect(await touche('ArrowRight')).toBe('Saisie');
     expect(await attribut('[role="tab"]', 'Saisie', 'aria-selected')).toBe('true');
     await titre('Journal des paiements');
     await aller(/^J'ai reçu un paiement$/);
@@ -221,11 +222,20 @@ describe('parcours au clavier seul dans la fenêtre', () => {
 
     // Back to the dashboard through the tab row.
     await aller(/^Saisie$/, 'Shift+Tab');
-    await touche('Home');
+    expect(await touche('Home')).toBe('Tableau de bord');
     expect(await attribut('[role="tab"]', 'Tableau de bord', 'aria-selected')).toBe('true');
     // and Tab goes on into the dashboard itself
     await montre('SMC — votre plafond de cumul');
     const apres = await touche('Tab');
     expect(await s.executer(`return !!document.activeElement?.closest('#cadre-ecran')`), apres).toBe(true);
+
+    // The language pin, reached backwards past the top of the page: Enter unfolds it, Escape folds it back onto the pin.
+    await aller(/^Langues$/, 'Shift+Tab', 40);
+    await touche('Enter');
+    await jusqua(() => s.executer<boolean>(`return !!document.querySelector('.bl-colonne.deploye')`));
+    await focusSain('langues dépliées');
+    await touche('Escape');
+    await jusqua(() => s.executer<boolean>(`return !document.querySelector('.bl-colonne.deploye')`));
+    expect(await focusSain('langues repliées')).toBe('Langues');
   });
 });

@@ -99,6 +99,28 @@ describe('cadre du dossier', () => {
     expect(screen.getByRole('tabpanel').textContent).toBe("Cet écran n'est pas encore disponible.");
   });
 
+  // No frame is let run here: the focus must have moved when the key's handler returns,
+  // or a late frame would take it back from the keys pressed after it.
+  it.each([
+    { touche: 'ArrowRight', depuis: 'Tableau de bord', vers: 'Saisie' },
+    { touche: 'ArrowLeft', depuis: 'Tableau de bord', vers: 'Partage & droits' },
+    { touche: 'End', depuis: 'Saisie', vers: 'Partage & droits' },
+    { touche: 'Home', depuis: 'Saisie', vers: 'Tableau de bord' },
+  ])('$touche depuis $depuis : $vers choisi et focalisé sur-le-champ', ({ touche, depuis, vers }) => {
+    const raf = vi.spyOn(window, 'requestAnimationFrame').mockImplementation(() => 0);
+    try {
+      render(<CadreDossier {...proprietes({})} />);
+      fireEvent.click(screen.getByRole('tab', { name: depuis }));
+      screen.getByRole('tab', { name: depuis }).focus();
+      fireEvent.keyDown(document.activeElement!, { key: touche });
+      const cible = screen.getByRole('tab', { name: vers });
+      expect(cible.getAttribute('aria-selected')).toBe('true');
+      expect(document.activeElement).toBe(cible);
+    } finally {
+      raf.mockRestore();
+    }
+  });
+
   it('un onglet sans écran propre mais avec des écrans à la suite les montre, sans dire qu’il manque quelque chose', () => {
     render(<CadreDossier {...proprietes({})} />);
     fireEvent.click(screen.getByRole('tab', { name: 'Profil' }));

@@ -184,7 +184,9 @@ export function CadreDossier(p: ProprietesCadre) {
     if (!cible) return;
     e.preventDefault();
     setChoisi(cible);
-    requestAnimationFrame(() => refOnglets.current?.querySelector<HTMLElement>(`#onglet-${cible}`)?.focus());
+    // at once: a focus moved at the next frame, late on a slow machine, would take it
+    // back from wherever the keys pressed since have taken it
+    refOnglets.current?.querySelector<HTMLElement>(`#onglet-${cible}`)?.focus();
   };
   const [centimes, setCentimes] = useState(true);
   const [toast, setToast] = useState<string | null>(null);
