@@ -85,13 +85,17 @@ Resultat<CaptureVue> capturer_vue_(Fenetre& f, SourceCapture source) {
         if (!image) return erreur("Les pixels de la fenêtre ne peuvent pas être lus.");
         return en_png(image);
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, largeur, hauteur);
+    // At the window's scale, as its pixels on screen are.
+    const int echelle = gtk_widget_get_scale_factor(vue);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, largeur * echelle, hauteur * echelle);
+    cairo_surface_set_device_scale(surface, echelle, echelle);
     cairo_t* cr = cairo_create(surface);
     gtk_widget_draw(vue, cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    cairo_surface_set_device_scale(surface, 1, 1);
     GdkPixbuf* image = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS
-                           ? gdk_pixbuf_get_from_surface(surface, 0, 0, largeur, hauteur)
+                           ? gdk_pixbuf_get_from_surface(surface, 0, 0, largeur * echelle, hauteur * echelle)
                            : nullptr;
     cairo_surface_destroy(surface);
     if (!image) return erreur("La vue n'a pas pu être dessinée.");
