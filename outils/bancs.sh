@@ -5,11 +5,11 @@
 # /tmp/dist-banc) first.
 #   bash outils/bancs.sh                 every bench
 #   bash outils/bancs.sh coquille modele only the ones named
-# Names: coquille accueil sobriete ouverture-bureau ouverture pastille tableau budget saisie profil calendrier synthese modele caches magasin formats stockage synchro documents octets langues.
+# Names: coquille accueil demarrage sobriete ouverture-bureau ouverture pastille tableau budget saisie profil calendrier synthese modele caches magasin formats stockage synchro documents octets langues.
 # Ends non-zero when a bench could not run, after running the others.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-TOUS=(coquille accueil sobriete ouverture-bureau ouverture pastille tableau budget saisie profil calendrier synthese modele caches magasin formats stockage synchro documents octets langues)
+TOUS=(coquille accueil demarrage sobriete ouverture-bureau ouverture pastille tableau budget saisie profil calendrier synthese modele caches magasin formats stockage synchro documents octets langues)
 choisis=("$@")
 [ ${#choisis[@]} -eq 0 ] && choisis=("${TOUS[@]}")
 for b in "${choisis[@]}"; do
@@ -21,7 +21,7 @@ export ORAVELIS_DIST="${ORAVELIS_DIST:-/tmp/dist-banc}"
 construction="${ORAVELIS_BUILD:-build}"
 binaire="$PWD/$construction/Oravelis"
 besoin_binaire=0
-for b in "${choisis[@]}"; do case "$b" in coquille | accueil | synthese | sobriete | ouverture-bureau | synchro | documents | octets) besoin_binaire=1 ;; esac; done
+for b in "${choisis[@]}"; do case "$b" in coquille | accueil | demarrage | synthese | sobriete | ouverture-bureau | synchro | documents | octets) besoin_binaire=1 ;; esac; done
 if [ "$besoin_binaire" = 1 ]; then
   cmake -S . -B "$construction" -DCMAKE_BUILD_TYPE=Release -DORAVELIS_AUTOMATION=ON >/dev/null &&
     cmake --build "$construction" -j"$(nproc)" >/dev/null || { echo "construction impossible" >&2; exit 1; }
@@ -39,6 +39,7 @@ for b in "${choisis[@]}"; do
   case "$b" in
     coquille) lancer "$b" bash bench/shell/banc.sh "$binaire" ;;
     accueil) lancer "$b" bash bench/interface/lancer.sh accueil "$binaire" ;;
+    demarrage) lancer "$b" bash bench/interface/lancer.sh demarrage "$binaire" ;;
     sobriete) lancer "$b" bash bench/interface/lancer.sh sobriete "$binaire" ;;
     ouverture-bureau) lancer "$b" bash bench/interface/lancer.sh ouverture-bureau "$binaire" ;;
     ouverture) lancer "$b" bash bench/interface/lancer.sh ouverture ;;

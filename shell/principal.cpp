@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "context/contexte.hpp"
 #include "platform/application.hpp"
@@ -47,6 +48,44 @@ ContexteApplication construire_sur_fil() {
     return std::move(*r);
 }
 
+#ifdef ORAVELIS_AUTOMATION
+// The start-up benches' page script: the first script at once; then, once the home
+// marks its first drawing, the frame after it (so the home is on screen, as the bare
+// window's "first paint" is the frame after its first one) with the page's own marks;
+// then the moment the opening overlay leaves the page.
+std::string script_banc_demarrage() {
+    return R"JS((() => {
+  // a plain-text body: a simple request, sent without a preflight that would delay the time
+  const signaler = (nom, corps) =>
+    fetch('ipc://localhost/__banc:' + nom, { method: 'POST', body: JSON.stringify(corps ?? null) }).catch(() => {});
+  signaler('premier_script');
+  const temps = (nom) => { const e = performance.getEntriesByName(nom)[0]; return e ? e.startTime : null; };
+  const finOuverture = () => {
+    if (!document.getElementById('ql-ouverture')) return void signaler('fin_ouverture', { page: performance.now() });
+    const o = new MutationObserver(() => {
+      if (!document.getElementById('ql-ouverture')) { o.disconnect(); signaler('fin_ouverture', { page: performance.now() }); }
+    });
+    o.observe(document.body, { childList: true });
+  };
+  new PerformanceObserver((liste, obs) => {
+    if (!liste.getEntries().some((e) => e.name === 'oravelis:accueil')) return;
+    obs.disconnect();
+    requestAnimationFrame(() => {
+      signaler('accueil', {
+        page: performance.now(),
+        marque: temps('oravelis:accueil'),
+        module: temps('oravelis:module-principal'),
+        fcp: temps('first-contentful-paint'),
+        cartes: document.querySelectorAll('.carte-dossier').length,
+        marques: Object.fromEntries(performance.getEntriesByType('mark').filter((e) => e.name.startsWith('oravelis:')).map((e) => [e.name, e.startTime])),
+      });
+      finOuverture();
+    });
+  }).observe({ type: 'mark', buffered: true });
+})();)JS";
+}
+#endif
+
 void on_second_instance(Application& app, const std::vector<std::string>&, const std::string&) {
     Fenetre* f = app.fenetre("main");
     if (!f) return;
@@ -68,15 +107,25 @@ int run_application(bool automatisation) {
     app.enregistrer_service_fichiers();
     app.enregistrer_service_ouvreur();
 #ifdef ORAVELIS_AUTOMATION
-    // Start-up bench (bench/shell): the page's first script reports, the time
-    // is printed on the monotonic clock and the application goes on running.
+    // Start-up benches (bench/shell, bench/interface): the page reports its first
+    // script, the frame after the home's first drawing and the opening's end; each
+    // time is printed on the monotonic clock, with the page's own figures (the JSON
+    // text it sent), and the application goes on running.
     if (g_getenv("ORAVELIS_BANC_DEMARRAGE")) {
-        app.ajouter_script_page("fetch('ipc://localhost/__banc:premier_script', {method: 'POST'}).catch(() => {});");
+        app.ajouter_script_page(script_banc_demarrage());
         app.installer_gestionnaire([](const RequeteCommande& r) -> std::optional<ReponseCommande> {
-            if (r.nom == "__banc:premier_script") {
+            static const std::pair<const char*, const char*> marques[] = {
+                {"__banc:premier_script", "PREMIER_SCRIPT"},
+                {"__banc:accueil", "ACCUEIL"},
+                {"__banc:fin_ouverture", "FIN_OUVERTURE"},
+            };
+            for (const auto& [nom, marque] : marques) {
+                if (r.nom != nom) continue;
                 timespec t{};
                 clock_gettime(CLOCK_MONOTONIC, &t);
-                std::printf("PREMIER_SCRIPT %lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+                std::string corps(r.octets.begin(), r.octets.end());
+                std::printf("%s %lld %s\n", marque, static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec,
+                            corps.empty() ? "null" : corps.c_str());
                 std::fflush(stdout);
                 return ReponseCommande::json("null");
             }

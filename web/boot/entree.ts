@@ -53,7 +53,7 @@ function installerLiens(): Promise<void> {
 function chargerApplication(liens: Promise<void>): void {
   const racine = document.getElementById('root');
   Promise.all([import('react'), import('react-dom/client'), import('../shell/app/App'), liens]).then(
-    ([React, ReactDOM, App]) => {
+    async ([React, ReactDOM, App]) => {
       // Where the start-up bench splits module loading from the application's own start.
       try {
         performance.mark('oravelis:module-principal');
@@ -61,8 +61,10 @@ function chargerApplication(liens: Promise<void>): void {
         /* no performance timeline */
       }
       if (!racine) return;
+      // The store is read before the first drawing, so that the home is drawn with its dossiers at once.
+      const depart = await App.lireDepart();
       ReactDOM.createRoot(racine).render(
-        React.createElement(React.StrictMode, null, React.createElement(App.default)),
+        React.createElement(React.StrictMode, null, React.createElement(App.default, { depart })),
       );
     },
     () => {

@@ -200,4 +200,36 @@ describe('resumeDossier and trierParModif', () => {
     const enveloppes = liste.map((d, i) => ({ i, d }));
     expect(trierParModif(enveloppes, (e) => e.d).map((e) => e.i)).toEqual([2, 0, 3, 1]);
   });
+
+  it('orders full timestamps, short dates, numbers and equal dates as the collation does, equal ones in list order', () => {
+    const dates = [
+      '2025-12-31T23:59:59.999Z',
+      '2026-01-01T00:00:00.000Z',
+      '2026-01-01T00:00:00.001Z',
+      '2026-01-01T09:30:00.000Z',
+      '2026-01-01T10:00:00.000Z',
+      '2026-01-01T10:00:00.000Z',
+      '2026-01-01',
+      '2026-01-01T10:00:00Z',
+      '2024-02-29T12:00:00.000Z',
+      '1999-07-14T08:00:00.000Z',
+      1767225600000,
+      '',
+    ];
+    const liste = dates.map((dateModif, i) => ({ i, dateModif }));
+    // the reference: the collation alone, on a shuffled copy and back in list order for ties
+    const attendu = [...liste].sort((a, b) => {
+      const ka = String(a.dateModif);
+      const kb = String(b.dateModif);
+      if (ka === kb) return a.i - b.i;
+      if (!ka) return 1;
+      if (!kb) return -1;
+      return kb.localeCompare(ka) || a.i - b.i;
+    });
+    const melange = [5, 0, 11, 3, 9, 1, 7, 2, 10, 4, 8, 6].map((i) => liste[i]);
+    const trie = trierParModif(melange);
+    expect(trie.map((x) => x.dateModif)).toEqual(attendu.map((x) => x.dateModif));
+    // the two equal timestamps keep the order they had in the list given
+    expect(trie.filter((x) => x.dateModif === '2026-01-01T10:00:00.000Z').map((x) => x.i)).toEqual([5, 4]);
+  });
 });

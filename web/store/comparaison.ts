@@ -9,21 +9,31 @@ const objet = (v: unknown): Record<string, any> =>
   v && typeof v === 'object' && !Array.isArray(v) ? (v as Record<string, any>) : {};
 const nonVide = (v: unknown) => v !== undefined && v !== null && String(v).trim() !== '';
 
+/** A date as this program writes it (`toISOString`): two of them compare as plain texts. */
+const DATE_ISO = /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/;
+
 export function trierParModif<T>(liste: readonly T[], acces: (x: T) => any = (x) => x): T[] {
   const cle = (x: T) => {
     const d = acces(x);
     const m = d && typeof d === 'object' ? d.dateModif : undefined;
     // Only a text or a number is a date here: a record from elsewhere may hold anything.
-    return typeof m === 'string' ? m : typeof m === 'number' ? String(m) : '';
+    const k = typeof m === 'string' ? m : typeof m === 'number' ? String(m) : '';
+    return { k, iso: DATE_ISO.test(k) };
   };
-  return [...liste].sort((a, b) => {
-    const ka = cle(a);
-    const kb = cle(b);
+  // Each key is read once; the sort is stable, so equal keys keep the list's order.
+  const cles = liste.map((x) => ({ x, ...cle(x) }));
+  cles.sort((a, b) => {
+    const ka = a.k;
+    const kb = b.k;
     if (ka === kb) return 0;
     if (!ka) return 1;
     if (!kb) return -1;
+    // Same shape, digits where they differ: the texts' order is the dates' order, and the
+    // locale's collation (slow to set up at the first call) would give the same answer.
+    if (a.iso && b.iso) return kb < ka ? -1 : 1;
     return kb.localeCompare(ka);
   });
+  return cles.map((c) => c.x);
 }
 
 const MOIS = [

@@ -26,7 +26,7 @@ vi.mock('../../screens/cadre/CadreDossier', () => ({
   ),
 }));
 
-import { Application } from './App';
+import { Application, lireDepart } from './App';
 import { reinitialiserMiroir } from '../../store/miroir';
 import { reinitialiserEtatEcriture } from '../../store/dossiers';
 import { reinitialiserAlertesEspace } from '../../store/stockage';
@@ -93,6 +93,41 @@ describe('application', { timeout: 20_000 }, () => {
     render(<Application />);
     await screen.findByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' });
     expect(screen.queryByText(/^cadre/)).toBeNull();
+  });
+
+  it('le départ lu avant le premier dessin : la copie durable remet d’abord ce qui manque, l’accueil est dessiné d’emblée, un changement est écrit', async () => {
+    const copie = { ...localStorage } as Record<string, string>;
+    localStorage.clear();
+    localStorage.setItem('ql_avertissement_v1', '1');
+    localStorage.setItem('quillane:dossier:d_2', '{pas du json');
+    localStorage.setItem('quillane:bac', JSON.stringify({ schemaBac: 1, ids: ['d_2'], actifId: null }));
+    const { appels } = installerCoquille({
+      lire_espace_durable: () =>
+        JSON.stringify({
+          'quillane:dossier:d_1': copie['quillane:dossier:d_1'],
+          'quillane:bac': JSON.stringify({ schemaBac: 1, ids: ['d_2', 'd_1'], actifId: null }),
+        }),
+    });
+    const depart = await lireDepart();
+    expect(depart.dossiers.map((d) => d.id)).toEqual(['d_1']);
+    expect(depart.illisibles).toEqual(['d_2']);
+    render(<Application depart={depart} />);
+    // drawn by the first rendering itself, and the store is not read a second time
+    const carte = screen.getByRole('button', { name: 'Ouvrir le dossier de Marie DURAND' });
+    expect(screen.getByRole('status').textContent).toContain('1');
+    await act(async () => {});
+    expect(appels.filter((a) => a.commande === 'lire_espace_durable')).toHaveLength(1);
+    fireEvent.click(carte);
+    await screen.findByText('cadre DURAND');
+    fireEvent.click(screen.getByText('changer'));
+    expect(stocke().profil.tel).toBe('1');
+    // the unreadable record stays listed beside the restored one
+    expect(JSON.parse(localStorage.getItem('quillane:bac') ?? '{}').ids.sort()).toEqual(['d_1', 'd_2']);
+    // and the durable copy gets the change
+    await waitFor(() => {
+      const ecrit = appels.filter((a) => a.commande === 'ecrire_espace_durable').pop();
+      expect(JSON.parse(JSON.parse((ecrit?.args as { contenu: string }).contenu)['quillane:dossier:d_1']).profil.tel).toBe('1');
+    });
   });
 
   it('chaque changement est écrit tout de suite, « saved » 700 ms après le dernier, puis « idle »', async () => {

@@ -41,19 +41,49 @@ function lireAcceptation(): boolean {
 
 type Maj<T> = (f: (ancien: T) => T) => void;
 
-export function Application() {
+/** What the first screen is drawn from: the stored dossiers, and the ids of those that could not be read. */
+export interface Depart {
+  dossiers: DossierApp[];
+  illisibles: string[];
+}
+
+/**
+ * The start's read of the store: the durable copy first puts back what the store
+ * lacks, then the stored dossiers are loaded. Never rejects.
+ */
+export async function lireDepart(): Promise<Depart> {
+  try {
+    await stock.restaurerDurable();
+  } catch {
+    /* the start goes on with what the store holds */
+  }
+  try {
+    const r = stock.chargerDossiers();
+    return { dossiers: r.dossiers as DossierApp[], illisibles: [...(r.illisibles ?? [])] };
+  } catch {
+    /* an unreadable store shows an empty home */
+    return { dossiers: [], illisibles: [] };
+  }
+}
+
+/**
+ * The application. `depart`, read by `lireDepart` before the first drawing, lets
+ * the home be drawn at once; without it the application reads the store itself
+ * after its first drawing.
+ */
+export function Application({ depart }: { depart?: Depart }) {
   const { t: tl } = useLangue();
-  const [etat, setEtat] = useState<EtatDossiers>({
-    dossiers: [],
+  const [etat, setEtat] = useState<EtatDossiers>(() => ({
+    dossiers: depart?.dossiers ?? [],
     actif: null,
     screen: 'dossiers',
     draft: null,
     demosVisibles: false,
-  });
+  }));
   const ref = useRef(etat);
-  const [pret, setPret] = useState(false);
-  const [illisibles, setIllisibles] = useState<string[]>([]);
-  const illisiblesRef = useRef<string[]>([]);
+  const [pret, setPret] = useState(!!depart);
+  const [illisibles, setIllisibles] = useState<string[]>(() => depart?.illisibles ?? []);
+  const illisiblesRef = useRef<string[]>(illisibles);
   const [compteur, setCompteur] = useState(0);
   const compteurRef = useRef(0);
   const marqueRef = useRef(false);
@@ -105,26 +135,18 @@ export function Application() {
   useEffect(() => installerInfobulles(), []);
 
   // 1. Start: the durable copy first, then the stored dossiers; the home screen with nothing open.
-  const demarre = useRef(false);
+  // Read before the first drawing when the page's entry gave `depart`.
+  const demarre = useRef(!!depart);
   useEffect(() => {
-    if (demarre.current) return;
-    demarre.current = true;
-    void (async () => {
-      try {
-        await stock.restaurerDurable();
-      } catch {
-        /* the start goes on with what the store holds */
-      }
-      try {
-        const r = stock.chargerDossiers();
-        illisiblesRef.current = [...(r.illisibles ?? [])];
-        setIllisibles(illisiblesRef.current);
-        if (r.dossiers.length > 0) acces.ecrire({ dossiers: r.dossiers as DossierApp[], actif: null, screen: 'dossiers' });
-      } catch {
-        /* an unreadable store shows an empty home */
-      }
-      setPret(true);
-    })();
+    if (!demarre.current) {
+      demarre.current = true;
+      void lireDepart().then((d) => {
+        illisiblesRef.current = d.illisibles;
+        setIllisibles(d.illisibles);
+        if (d.dossiers.length > 0) acces.ecrire({ dossiers: d.dossiers, actif: null, screen: 'dossiers' });
+        setPret(true);
+      });
+    }
     return () => {
       affichage.arreter();
       historiques.arreter();
