@@ -192,18 +192,6 @@ function avant<T>(promesse: Promise<T>, ms: number, quoi: string): Promise<T> {
 }
 
 /**
- * The web engine takes its screenshot after its next drawing of the page, and a
- * page at rest without compositing draws nothing: a speck in the bottom left
- * corner, far from the row, changes its shade at each frame while the row is read.
- */
-const BATTEMENT = `
-  const b = document.createElement('div');
-  b.id = 'vor-battement';
-  b.style.cssText = 'position:fixed;left:0;bottom:0;width:2px;height:2px;pointer-events:none;z-index:2147483647';
-  document.body.append(b);
-  b.animate([{ backgroundColor: 'rgba(255,255,255,0.01)' }, { backgroundColor: 'rgba(255,255,255,0.03)' }], { duration: 120, iterations: Infinity });`;
-
-/**
  * The window's drawing of the row (read back from the window, and drawn again
  * by GTK) agrees with the page's within the delay: the window may be a frame
  * late, never wrong for good.
@@ -211,7 +199,6 @@ const BATTEMENT = `
 async function verifierRangee(s: SessionBureau, etape: string): Promise<void> {
   let dernier = '';
   let images: Record<string, Buffer> = {};
-  await s.executer(BATTEMENT);
   try {
     await jusqua(
       async () => {
@@ -236,7 +223,6 @@ async function verifierRangee(s: SessionBureau, etape: string): Promise<void> {
   } catch (e) {
     throw new Error(`${etape} — la fenêtre ne montre pas la page (${dernier || String(e)})`);
   } finally {
-    await s.executer(`document.getElementById('vor-battement')?.remove()`);
     if (SORTIE) {
       fs.mkdirSync(SORTIE, { recursive: true });
       for (const [nom, octets] of Object.entries(images)) fs.writeFileSync(path.join(SORTIE, `${etape}-${nom}.png`), octets);

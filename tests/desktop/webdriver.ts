@@ -243,9 +243,25 @@ export class SessionBureau {
     return { png: Buffer.from(c.png, 'base64'), acceleration: c.acceleration };
   }
 
-  /** What the page is: the web engine's own rendering of the viewport, as PNG bytes. */
+  /**
+   * What the page is: the web engine's own rendering of the viewport, as PNG bytes.
+   * The engine takes it after its next drawing of the page, and a page at rest
+   * painted without compositing draws nothing, so that the screenshot would wait
+   * for ever: a speck in the bottom left corner (2 px, nearly transparent) changes
+   * its shade at each frame while it is taken.
+   */
   async capturePage(): Promise<Buffer> {
-    return Buffer.from(await this.requete<string>('GET', '/screenshot'), 'base64');
+    await this.executer(`
+      const b = document.createElement('div');
+      b.id = 'vor-battement';
+      b.style.cssText = 'position:fixed;left:0;bottom:0;width:2px;height:2px;pointer-events:none;z-index:2147483647';
+      document.documentElement.append(b);
+      b.animate([{ backgroundColor: 'rgba(255,255,255,0.01)' }, { backgroundColor: 'rgba(255,255,255,0.03)' }], { duration: 120, iterations: Infinity });`);
+    try {
+      return Buffer.from(await this.requete<string>('GET', '/screenshot'), 'base64');
+    } finally {
+      await this.executer(`document.getElementById('vor-battement')?.remove()`);
+    }
   }
 
   /**
