@@ -2,6 +2,7 @@
 // the zoom keys and wheel, the close request and the events delivered to the page.
 #include "platform/fenetre.hpp"
 
+#include <epoxy/gl.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -15,6 +16,7 @@
 #include "platform/garde.hpp"
 #include "platform/glisser_deposer.hpp"
 #include "platform/impression.hpp"
+#include "platform/rendu.hpp"
 #include "platform/schemas.hpp"
 #include "platform/script_page.hpp"
 
@@ -105,6 +107,36 @@ gboolean decider(WebKitWebView* vue, WebKitPolicyDecision* decision, WebKitPolic
     // reach this far once decided above).
     return garder("navigation", FALSE, [&] { return decider_(vue, decision, type, static_cast<EtatApplication*>(p)); });
 }
+
+// The GL renderer of the display (GL_RENDERER), from a GL context made on the
+// realised window `w`; "" where the display gives no GL.
+std::string moteur_gl(GtkWidget* w) {
+    gtk_widget_realize(w);
+    GdkWindow* gw = gtk_widget_get_window(w);
+    if (!gw) return {};
+    GError* erreur = nullptr;
+    GdkGLContext* contexte = gdk_window_create_gl_context(gw, &erreur);
+    std::string moteur;
+    if (contexte && gdk_gl_context_realize(contexte, &erreur)) {
+        gdk_gl_context_make_current(contexte);
+        if (const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) moteur = r;
+        gdk_gl_context_clear_current();
+    }
+    if (erreur) g_error_free(erreur);
+    if (contexte) g_object_unref(contexte);
+    return moteur;
+}
+
+// Where OpenGL is drawn in software, GL compositing costs the web process far
+// more memory and time per frame than painting without it: the view paints
+// without, and the page is told to start in its sober rendering. Asked once;
+// on a GPU nothing changes.
+bool rendu_logiciel(GtkWidget* w) {
+    static const bool logiciel = rendu_gl_logiciel(moteur_gl(w));
+    return logiciel;
+}
+
+constexpr const char* kScriptRenduSobre = "document.documentElement.setAttribute('data-rendu', 'sobre');";
 
 }  // namespace
 
@@ -213,6 +245,13 @@ Fenetre* creer_fenetre(EtatApplication& e, const FenetreConfig& cfg) {
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(contenu, script);
     webkit_user_script_unref(script);
+    const bool logiciel = rendu_logiciel(w);
+    if (logiciel) {
+        WebKitUserScript* sobre = webkit_user_script_new(kScriptRenduSobre, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+        webkit_user_content_manager_add_script(contenu, sobre);
+        webkit_user_script_unref(sobre);
+    }
     for (const auto& autre : e.scripts_supplementaires) {
         WebKitUserScript* s = webkit_user_script_new(autre.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
@@ -226,6 +265,7 @@ Fenetre* creer_fenetre(EtatApplication& e, const FenetreConfig& cfg) {
     webkit_settings_set_enable_back_forward_navigation_gestures(reglages, FALSE);
     webkit_settings_set_allow_file_access_from_file_urls(reglages, FALSE);
     webkit_settings_set_allow_universal_access_from_file_urls(reglages, FALSE);
+    if (logiciel) webkit_settings_set_hardware_acceleration_policy(reglages, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 
     GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", e.contexte_web,
                                              "user-content-manager", contenu, "settings", reglages,

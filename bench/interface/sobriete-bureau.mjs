@@ -1,8 +1,11 @@
 // Rest, sober rendering and start of the desktop window under Xvfb (software GL),
 // figures, not a test. Each paired round starts the bare WebKitGTK window of
 // bench/shell/plancher.cpp and the application twice, once as drawn normally and
-// once in sober rendering (the class "sobre" set on the document, as the start's
-// frame-time probe does where frames are slow), the order alternating:
+// once in sober rendering (the class "sobre" set on the document, as the start
+// does where the window finds OpenGL drawn in software, or its frame-time probe
+// finds frames slow), the order alternating. Under Xvfb the window paints without
+// GL compositing in both (software OpenGL); the bare window keeps the web view's
+// default:
 //   - start: from the session request to the home painted under the opening and to
 //     the home visible once the opening is gone, against the bare window's first paint;
 //   - at rest (home, then dashboard): CPU of the native and web processes together,

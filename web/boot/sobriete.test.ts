@@ -132,4 +132,25 @@ describe('the start', () => {
     raf.mockRestore();
     vi.useRealTimers();
   });
+
+  it('applies the rendering the shell imposes only once the opening has gone, so that the opening keeps its motion', () => {
+    vi.useFakeTimers();
+    const html = document.documentElement;
+    const raf = vi.spyOn(window, 'requestAnimationFrame').mockImplementation(() => 1);
+    const ouverture = document.createElement('div');
+    ouverture.id = 'ql-ouverture';
+    document.body.append(ouverture);
+    html.setAttribute('data-rendu', 'sobre');
+    installerSobriete();
+    vi.advanceTimersByTime(6000);
+    expect(html.classList.contains('sobre')).toBe(false);
+    ouverture.remove();
+    vi.advanceTimersByTime(300);
+    expect(html.classList.contains('sobre')).toBe(true);
+    expect(raf).not.toHaveBeenCalled();
+    html.classList.remove('sobre');
+    html.removeAttribute('data-rendu');
+    raf.mockRestore();
+    vi.useRealTimers();
+  });
 });
