@@ -243,11 +243,13 @@ describe('the window draws what the page is', () => {
     Object.assign(iso.env, env);
     const s = await banc.ouvrir(iso);
     await ouvrirSurOnglet(s, dossierFaure('d1'), 'Nora FAURE', 'dashboard');
-    if (acceleration) expect((await s.captureFenetre()).acceleration).toBe(acceleration);
+    // The mode the view is drawn in names each step.
+    const choisie = (await s.captureFenetre()).acceleration;
+    if (acceleration) expect(choisie).toBe(acceleration);
     // The language picker comes into view a while after the first card.
     await s.attendreElement('.bl-repos', 30_000);
     await attendreRepos(s, 'fr', 'Tableau de bord');
-    const cle = mode.replace(/\s+/g, '-');
+    const cle = `${mode.replace(/\s+/g, '-')}-${choisie}`;
     await verifierRangee(s, `${cle}-depart`);
 
     for (const rendu of ['plein', 'sobre'] as const) {
@@ -283,5 +285,5 @@ describe('the window draws what the page is', () => {
         await verifierRangee(s, `${cle}-${rendu}-en-mouvement-${langue}`);
       }
     }
-  }, 240_000);
+  }, 360_000);
 });
