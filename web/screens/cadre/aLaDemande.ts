@@ -8,8 +8,8 @@
 import { createElement, lazy, useState, type ComponentProps, type ComponentType, type FunctionComponent } from 'react';
 
 export interface EcranADemande<P> extends FunctionComponent<P> {
-  /** Starts fetching the module (once; again after a failure); answers when it is in. */
-  precharger: () => Promise<unknown>;
+  /** Starts fetching the module (once; again after a failure); answers it when it is in. */
+  precharger: () => Promise<{ default: ComponentType<P> }>;
 }
 
 /* eslint-disable @typescript-eslint/no-explicit-any */

@@ -20,6 +20,7 @@
 // one is registered.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
 import { aLaDemande, type EcranADemande } from './aLaDemande';
+import { prechauffer } from './prechauffage';
 import type { CleOnglet } from './onglets';
 import type { ContexteOnglet, EcranOnglet, ModaleCadre } from './contexte';
 
@@ -30,9 +31,18 @@ const tableau = aLaDemande<EcranOnglet>(() => import('../dashboard/EcranTableauD
 
 // The first tab's screen is fetched a moment after the start, while the opening
 // still covers the home, so that the first dossier opened draws its dashboard in
-// the same render as the frame, without waiting for the module.
+// the same render as the frame, without waiting for the module; it is then drawn
+// once out of sight, so that the first dashboard shown does not pay alone for
+// its fonts' first layout (see prechauffage.tsx).
 if (typeof window !== 'undefined' && import.meta.env?.MODE !== 'test') {
-  setTimeout(() => void tableau.precharger().catch(() => undefined), 2500);
+  setTimeout(
+    () =>
+      void tableau
+        .precharger()
+        .then((module) => prechauffer(module.default))
+        .catch(() => undefined),
+    2500,
+  );
 }
 
 export const ecrans: Partial<Record<CleOnglet, EcranADemande<{ ctx: ContexteOnglet }>>> = {
