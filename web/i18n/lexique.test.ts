@@ -70,7 +70,7 @@ describe('French lexicon', () => {
         return [s, Array.isArray(v) ? v.length : Object.keys(v ?? {}).length];
       }),
     );
-    expect(nombres).toMatchObject({ langue: 2, avertissement: 2, bascule: 3, bar: 21, drapeau: 15, civ: 3, commun: 9, mois: 12 });
+    expect(nombres).toMatchObject({ langue: 2, avertissement: 2, bascule: 3, bar: 21, drapeau: 15, civ: 3, commun: 10, mois: 12 });
   });
 });
 

@@ -1,5 +1,6 @@
 export default {
   commun: {
+    dateIncomplete: 'التاريخ غير مكتمل: اكتب اليوم، ثم «/»، ثم الشهر، ثم «/» والسنة (يوم/شهر/سنة، dd/mm/yyyy).',
     enregistrer: 'حفظ',
     annuler: 'إلغاء',
     fermer: 'إغلاق',

@@ -156,6 +156,7 @@ export default {
   },
   civ: { m: "Господин", mme: "Госпожа", autre: "Друго" },
   commun: {
+    dateIncomplete: "Непълна дата: въведете деня, после „/“, месеца, „/“ и годината (дд/мм/гггг).",
     enregistrer: "Запис",
     annuler: "Отказ",
     fermer: "Затваряне",

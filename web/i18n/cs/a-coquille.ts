@@ -176,6 +176,7 @@ export default {
     "autre": "Jiné"
   },
   "commun": {
+    "dateIncomplete": "Neúplné datum: napište den, pak „/“, měsíc, „/“ a rok (dd/mm/rrrr).",
     "enregistrer": "Uložit",
     "annuler": "Zrušit",
     "fermer": "Zavřít",

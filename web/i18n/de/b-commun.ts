@@ -3,6 +3,7 @@ export default {
     autre: 'Andere',
   },
   commun: {
+    dateIncomplete: 'Datum unvollständig: Geben Sie den Tag ein, dann „/“, den Monat, „/“ und das Jahr (TT/MM/JJJJ).',
     enregistrer: 'Speichern',
     annuler: 'Abbrechen',
     fermer: 'Schließen',

@@ -1,5 +1,6 @@
 export default {
   commun: {
+    dateIncomplete: 'Incomplete date: type the day, then “/”, the month, “/” and the year (dd/mm/yyyy).',
     enregistrer: 'Save',
     annuler: 'Cancel',
     fermer: 'Close',

@@ -225,6 +225,7 @@ export default {
     autre: 'Otro',
   },
   commun: {
+    dateIncomplete: 'Fecha incompleta: escriba el día, luego «/», el mes, «/» y el año (dd/mm/aaaa).',
     enregistrer: 'Guardar',
     annuler: 'Cancelar',
     fermer: 'Cerrar',

@@ -1,5 +1,6 @@
 export default {
   commun: {
+    dateIncomplete: "Date incomplète : tapez le jour, puis « / », le mois, « / » et l'année (jj/mm/aaaa).",
     enregistrer: 'Enregistrer',
     annuler: 'Annuler',
     fermer: 'Fermer',

@@ -225,6 +225,7 @@ export default {
     autre: 'अन्य',
   },
   commun: {
+    dateIncomplete: 'तारीख़ अधूरी है: पहले दिन लिखें, फिर “/”, महीना, “/” और वर्ष (दिन/महीना/वर्ष, dd/mm/yyyy)।',
     enregistrer: 'सहेजें',
     annuler: 'रद्द करें',
     fermer: 'बंद करें',

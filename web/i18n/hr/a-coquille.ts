@@ -176,6 +176,7 @@ export default {
     "autre": "Drugo"
   },
   "commun": {
+    "dateIncomplete": "Nepotpun datum: upišite dan, zatim „/”, mjesec, „/” i godinu (dd/mm/gggg).",
     "enregistrer": "Spremi",
     "annuler": "Odustani",
     "fermer": "Zatvori",

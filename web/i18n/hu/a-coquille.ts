@@ -160,6 +160,7 @@ export default {
     autre: "Egyéb",
   },
   commun: {
+    dateIncomplete: "Hiányos dátum: írja be a napot, majd a „/” jelet, a hónapot, a „/” jelet és az évet (nn/hh/éééé).",
     enregistrer: "Mentés",
     annuler: "Mégse",
     fermer: "Bezárás",

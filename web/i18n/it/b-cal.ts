@@ -225,6 +225,7 @@ export default {
     autre: 'Altro',
   },
   commun: {
+    dateIncomplete: "Data incompleta: digiti il giorno, poi «/», il mese, «/» e l'anno (gg/mm/aaaa).",
     enregistrer: 'Salva',
     annuler: 'Annulla',
     fermer: 'Chiudi',

@@ -371,6 +371,7 @@ export default {
     autre: 'Anders',
   },
   commun: {
+    dateIncomplete: 'Datum onvolledig: typ de dag, dan „/”, de maand, „/” en het jaar (dd/mm/jjjj).',
     enregistrer: 'Opslaan',
     annuler: 'Annuleren',
     fermer: 'Sluiten',

@@ -176,6 +176,7 @@ export default {
     "autre": "Inne"
   },
   "commun": {
+    "dateIncomplete": "Niepełna data: wpisz dzień, potem „/”, miesiąc, „/” i rok (dd/mm/rrrr).",
     "enregistrer": "Zapisz",
     "annuler": "Anuluj",
     "fermer": "Zamknij",

@@ -225,6 +225,7 @@ export default {
     autre: 'Outro',
   },
   commun: {
+    dateIncomplete: 'Data incompleta: escreva o dia, depois «/», o mês, «/» e o ano (dd/mm/aaaa).',
     enregistrer: 'Guardar',
     annuler: 'Cancelar',
     fermer: 'Fechar',

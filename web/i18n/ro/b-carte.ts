@@ -121,6 +121,7 @@ export default {
     autre: 'Altă formulă',
   },
   commun: {
+    dateIncomplete: 'Dată incompletă: tastați ziua, apoi „/”, luna, „/” și anul (zz/ll/aaaa).',
     enregistrer: 'Salvați',
     annuler: 'Anulați',
     fermer: 'Închideți',

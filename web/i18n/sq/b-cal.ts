@@ -225,6 +225,7 @@ export default {
     autre: 'Tjetër',
   },
   commun: {
+    dateIncomplete: 'Datë e paplotë: shkruani ditën, pastaj „/”, muajin, „/” dhe vitin (dd/mm/vvvv).',
     enregistrer: 'Ruaj',
     annuler: 'Anulo',
     fermer: 'Mbyll',

@@ -160,6 +160,7 @@ export default {
     autre: "Diğer",
   },
   commun: {
+    dateIncomplete: "Eksik tarih: önce günü, sonra “/”, ayı, “/” ve yılı yazın (gg/aa/yyyy).",
     enregistrer: "Kaydet",
     annuler: "İptal",
     fermer: "Kapat",

@@ -156,6 +156,7 @@ export default {
   },
   civ: { m: "Пан", mme: "Пані", autre: "Інше" },
   commun: {
+    dateIncomplete: "Дату введено не повністю: наберіть день, потім «/», місяць, «/» і рік (дд/мм/рррр).",
     enregistrer: "Зберегти",
     annuler: "Скасувати",
     fermer: "Закрити",

@@ -5,6 +5,7 @@ import { Fragment, useEffect, useMemo, useRef, useState } from 'react';
 import { garderFocus } from '../commun/focusReste';
 import { localeCourante, t, tRegime, useLangue } from '../../i18n';
 import { demanderConfirmation } from '../../shell/dialogues';
+import { ChampDate } from '../../shell/kit';
 import { CLE_ORG_CIBLE } from '../../store/cles';
 import type { ContexteOnglet } from '../cadre/contexte';
 import {
@@ -491,7 +492,7 @@ function AjoutDateOrg({ fiche, ajouter }: { fiche: Fiche; ajouter: (libelle: str
     <fieldset className="cal-ajout-org">
       <legend>{t('cal.ajouterDateOrg', { org: fiche.nom })}</legend>
       <input aria-label={t('prof2.datesLibelle')} placeholder={t('prof2.datesPh')} value={libelle} onChange={(e) => setLibelle(e.target.value)} />
-      <input type="date" aria-label={t('prof2.datesQuand')} value={date} onChange={(e) => setDate(e.target.value)} />
+      <ChampDate aria-label={t('prof2.datesQuand')} value={date} onChange={(e) => setDate(e.target.value)} />
       <select aria-label={t('cal.repetition')} value={rec} onChange={(e) => setRec(e.target.value as Recurrence)}>
         {RECURRENCES.map((r) => (
           <option key={r} value={r}>{t('cal.rec_' + r)}</option>

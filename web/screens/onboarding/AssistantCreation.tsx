@@ -4,7 +4,7 @@
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { tRegime, useLangue, libelleRegimeActivite } from '../../i18n';
 import * as m from '../../model';
-import { BarreHaut, Champ, ChoixCivilite, Interrupteur } from '../../shell/kit';
+import { BarreHaut, Champ, ChampDate, ChoixCivilite, Interrupteur } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
 import { etapesPresentes, etapeValide } from './etapes';
 import { erreurMontant } from '../saisie/formulaire';
@@ -69,6 +69,8 @@ export function AssistantCreation({ draft, setDraft, onCancel, onDone }: Proprie
   const [horsListe, setHorsListe] = useState(!!draft.regimeHorsListe);
   const [confirmIndep, setConfirmIndep] = useState(false);
   const [confirmAct, setConfirmAct] = useState(false);
+  // the recognition date typed in part: the reason "Continuer" stays greyed
+  const [recoIncomplete, setRecoIncomplete] = useState(false);
   const minuterie = useRef<ReturnType<typeof setTimeout>>(undefined);
   useEffect(() => () => clearTimeout(minuterie.current), []);
   // Each step's heading takes the keyboard focus when the step shows, so that the
@@ -200,7 +202,7 @@ export function AssistantCreation({ draft, setDraft, onCancel, onDone }: Proprie
             </Champ>
           </div>
           <Champ l={t('onb.fldNaissance')}>
-            <input type="date" min="1920-01-01" max={aujourdhui()} value={p.naissance ?? ''} onChange={(e) => maj({ naissance: e.target.value })} />
+            <ChampDate min="1920-01-01" max={aujourdhui()} value={p.naissance ?? ''} onChange={(e) => maj({ naissance: e.target.value })} />
           </Champ>
           <div className="onb-deux">
             <Champ l={t('onb.fldTelPerso')}>
@@ -221,17 +223,18 @@ export function AssistantCreation({ draft, setDraft, onCancel, onDone }: Proprie
             <input value={p.nss ?? ''} onChange={(e) => maj({ nss: m.formatNss(e.target.value) })} placeholder={t('onb.phNss')} inputMode="numeric" />
           </Champ>
           <Champ l={t('onb.fldDateReco')}>
-            <input
-              type="date"
+            <ChampDate
               min="1950-01-01"
               max={maxReco}
               value={p.dateReco ?? ''}
               aria-invalid={dateRemplie && !dateOk}
               aria-describedby="onb-aide-reco"
               onChange={(e) => maj({ dateReco: e.target.value })}
+              onIncomplet={setRecoIncomplete}
+              idMessage="onb-reco-incomplete"
             />
           </Champ>
-          {dateRemplie && !dateOk ? (
+          {dateRemplie && !dateOk && !recoIncomplete ? (
             <p id="onb-aide-reco" className="onb-erreur" role="alert">
               {t('onb.dateInvalide')}
             </p>
@@ -506,7 +509,13 @@ export function AssistantCreation({ draft, setDraft, onCancel, onDone }: Proprie
               {t('onb.precedent')}
             </button>
           )}
-          <button type="button" className="btn primary" disabled={!valide} onClick={continuer}>
+          <button
+            type="button"
+            className="btn primary"
+            disabled={!valide}
+            aria-describedby={etape.cle === 'identite' && recoIncomplete ? 'onb-reco-incomplete' : undefined}
+            onClick={continuer}
+          >
             {derniere ? t('onb.terminer') : t('onb.continuer')}
           </button>
         </div>

@@ -13,7 +13,7 @@ import {
   type Activite,
   type Organisme,
 } from '../../model';
-import { CarteRepliable, Interrupteur } from '../../shell/kit';
+import { CarteRepliable, ChampDate, Interrupteur } from '../../shell/kit';
 import {
   RECURRENCES,
   adresseSite,
@@ -173,7 +173,7 @@ export function DatesOrganisme({ org, majOrg, annee }: { org: Organisme; majOrg:
         </label>
         <label className="fld">
           <span>{t('prof2.datesQuand')}</span>
-          <input type="date" value={date} onChange={(e) => setDate(e.target.value)} />
+          <ChampDate value={date} onChange={(e) => setDate(e.target.value)} />
         </label>
         <label className="fld">
           <span>{t('cal.repetition')}</span>

@@ -20,7 +20,7 @@ import {
   type Perimetre,
 } from '../../model';
 import { demanderConfirmation, afficherMessage } from '../../shell/dialogues';
-import { CarteRepliable, ChoixCivilite, ChoixMoisAnnee } from '../../shell/kit';
+import { CarteRepliable, ChampDate, ChoixCivilite, ChoixMoisAnnee } from '../../shell/kit';
 import { Icone } from '../../shell/icones';
 import { AvisRegime } from '../regime/Regime';
 import type { ContexteOnglet } from '../cadre/contexte';
@@ -200,7 +200,7 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
         <div className="prf-grille">
           <label className="fld">
             <span>{t('prof.fldDateReco')}</span>
-            <input type="date" value={String(profil.dateReco ?? '')} onChange={(e) => champ('dateReco', e.target.value)} />
+            <ChampDate value={String(profil.dateReco ?? '')} onChange={(e) => champ('dateReco', e.target.value)} />
           </label>
           <label className="fld">
             <span>{t('prof.fldTaux')}</span>
@@ -406,7 +406,7 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
           {!ieg && (
             <label className="fld">
               <span>{t('prof.fldDateEffet')}</span>
-              <input type="date" value={String(profil.smcEffet ?? '')} onChange={(e) => champ('smcEffet', e.target.value)} />
+              <ChampDate value={String(profil.smcEffet ?? '')} onChange={(e) => champ('smcEffet', e.target.value)} />
               <span className="hint">{t('prof.hintDateEffet')}</span>
             </label>
           )}
@@ -468,7 +468,7 @@ export default function EcranProfil({ ctx }: { ctx: ContexteOnglet }) {
                   {!ieg && (
                     <label className="fld">
                       <span>{t('prof.fldEffetHist')}</span>
-                      <input type="date" value={String(r?.dateEffet ?? '')} onChange={(e) => setProfil((p) => changerEntreeHistorique(p, i, { dateEffet: e.target.value }))} />
+                      <ChampDate value={String(r?.dateEffet ?? '')} onChange={(e) => setProfil((p) => changerEntreeHistorique(p, i, { dateEffet: e.target.value }))} />
                     </label>
                   )}
                   <ChampMontant

@@ -13,7 +13,7 @@ import {
   regimesActivite,
   sourceDe,
 } from '../../model';
-import { Interrupteur, useEchap } from '../../shell/kit';
+import { ChampDate, Interrupteur, useEchap } from '../../shell/kit';
 import { demanderConfirmation } from '../../shell/dialogues';
 import {
   activitesDe,
@@ -403,9 +403,8 @@ export default function FormulairePaiement(p: ProprietesFormulaire) {
           <label className="fld-l" htmlFor={idTitre + 'date'}>
             {t('sai.fldDatePaiement')}
           </label>
-          <input
+          <ChampDate
             id={idTitre + 'date'}
-            type="date"
             max={aujourdhui()}
             value={e.date}
             aria-invalid={verif.erreurs.date ? true : undefined}

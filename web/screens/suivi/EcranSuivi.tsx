@@ -4,7 +4,7 @@
 import { useRef, useState } from 'react';
 import type { ContexteOnglet } from '../cadre/contexte';
 import { useLangue } from '../../i18n';
-import { Champ } from '../../shell/kit';
+import { Champ, ChampDate } from '../../shell/kit';
 import { aQuelqueChose, dateLongue, espacesReduits, notesAvec, notesDe, notesSans, notesTriees, nouvelleNote, type Note } from './notes';
 import './suivi.css';
 
@@ -20,7 +20,7 @@ function CarteNote(p: { note: Objet; enAttente: boolean; lecture: boolean; onCha
     <li className={'suivi-note' + (p.enAttente ? ' en-attente' : '')} data-note={String(n.id)}>
       <div className="suivi-note-tete">
         <Champ l={t('suivi.fldDate')}>
-          <input type="date" value={String(n.date ?? '')} readOnly={p.lecture} onChange={(e) => champ('date', e.target.value)} />
+          <ChampDate value={String(n.date ?? '')} readOnly={p.lecture} onChange={(e) => champ('date', e.target.value)} />
         </Champ>
         <Champ l={t('suivi.fldAuteur')}>
           <input

@@ -2,7 +2,7 @@
 // attached vault document) and deletes one after an inline confirmation.
 import { useEffect, useId, useMemo, useRef, useState, type KeyboardEvent as CleClavier } from 'react';
 import { traduire, useLangue } from '../../i18n';
-import { Champ } from '../../shell/kit';
+import { Champ, ChampDate } from '../../shell/kit';
 import { pieger } from '../../shell/dialogues/focus';
 import { ajouterCategorie, lireCategories } from '../../store/listes';
 import {
@@ -50,6 +50,8 @@ export function EditeurCourrier(p: ProprietesEditeur) {
   const [creation, setCreation] = useState<string | null>(null);
   const [confirmer, setConfirmer] = useState(false);
   const [erreur, setErreur] = useState<string | null>(null);
+  // a date typed in part says so under its field, in place of "no date"
+  const [dateIncomplete, setDateIncomplete] = useState(false);
   const boite = useRef<HTMLDivElement>(null);
   const champTitre = useRef<HTMLInputElement>(null);
   const champNouveau = useRef<HTMLInputElement>(null);
@@ -120,7 +122,7 @@ export function EditeurCourrier(p: ProprietesEditeur) {
   };
 
   const titreDialogue = edite ? t('courrierRecu.titreModalModif') : t('courrierRecu.titreModal');
-  const message = erreur ? traduire(...MESSAGES[erreur]) : null;
+  const message = erreur && !(erreur === 'date' && dateIncomplete) ? traduire(...MESSAGES[erreur]) : null;
   return (
     <div className="overlay" onMouseDown={(ev) => ev.target === ev.currentTarget && p.onClose()}>
       <div
@@ -140,8 +142,7 @@ export function EditeurCourrier(p: ProprietesEditeur) {
         </p>
         <div className="cr-champs">
           <Champ l={t('courrierRecu.fldDate')}>
-            <input
-              type="date"
+            <ChampDate
               value={date}
               max={aujourdhui}
               required
@@ -150,6 +151,7 @@ export function EditeurCourrier(p: ProprietesEditeur) {
                 setDate(e.target.value);
                 setErreur(null);
               }}
+              onIncomplet={setDateIncomplete}
             />
           </Champ>
           {creation === null ? (

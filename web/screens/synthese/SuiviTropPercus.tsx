@@ -8,6 +8,7 @@ import { moisNoms, tRegime, useLangue } from '../../i18n';
 import { formatEuros, parseMontant, sourceDe, type TropPercu } from '../../model';
 import { estBureau, ouvrirDocument } from '../../bridge';
 import { exporterHtmlPdf } from '../commun/pdf';
+import { ChampDate } from '../../shell/kit';
 import type { ContexteOnglet } from '../cadre/contexte';
 import {
   STATUTS,
@@ -254,7 +255,7 @@ export function SuiviTropPercus({ ctx, annee }: { ctx: ContexteOnglet; annee: nu
               setTexteEv('');
             }}
           >
-            <input type="date" value={dateEv} aria-label={t('tp.eventDate')} onChange={(e) => setDateEv(e.target.value)} />
+            <ChampDate value={dateEv} aria-label={t('tp.eventDate')} onChange={(e) => setDateEv(e.target.value)} />
             <input type="text" value={texteEv} placeholder={t('tp.eventPh')} aria-label={t('tp.eventPh')} onChange={(e) => setTexteEv(e.target.value)} />
             <button type="submit" className="btn sm" disabled={!texteEv.trim()}>
               {t('tp.eventAjouter')}

@@ -23,6 +23,7 @@ export { TexteGras, partiesGras } from './TexteGras';
 export { PastilleSauvegarde, type EtatSauvegarde } from './PastilleSauvegarde';
 export { BarreHaut, type Barre } from './BarreHaut';
 export { Champ, Interrupteur, ChoixCivilite, CIVILITES } from './formulaires';
+export { ChampDate, dateEnPartie, PAUSE_DATE_INCOMPLETE, type ProprietesChampDate } from './ChampDate';
 export { CarteChiffre, JaugeBarre, CarteRepliable } from './affichage';
 export { ChoixMoisAnnee } from './ChoixMoisAnnee';
 export { DefileurOnglets } from './DefileurOnglets';
