@@ -16,6 +16,9 @@
 //   without their colours: no animation, no backdrop blur, opaque glass, halos
 //   drawn once as soft gradients; SVG animations stay at their first frame.
 //   Where frames come at the display's pace nothing is set and nothing changes.
+//   Where the window finds OpenGL drawn in software it says so from the first
+//   script (data-rendu="sobre" on the document element): the page then takes
+//   its sober rendering once the opening has gone, without probing.
 
 export const DELAI_REPOS_MS = 5000;
 /** Median time between frames above which rendering is taken as slow (under 30 frames a second). */
