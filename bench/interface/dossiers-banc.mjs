@@ -64,6 +64,15 @@ export function magasinBanc(n, entrees) {
   return cles;
 }
 
+/** The keys of `magasinBanc(n, entrees)` with `dossier` added first in the list. */
+export function magasinBancAvec(dossier, n, entrees) {
+  const cles = magasinBanc(n, entrees);
+  const bac = JSON.parse(cles['quillane:bac']);
+  cles[`quillane:dossier:${dossier.id}`] = JSON.stringify(dossier);
+  cles['quillane:bac'] = JSON.stringify({ ...bac, ids: [dossier.id, ...bac.ids] });
+  return cles;
+}
+
 /** Total length of the keys and values, in characters (what the web storage quota counts). */
 export const tailleMagasin = (cles) => Object.entries(cles).reduce((s, [k, v]) => s + k.length + v.length, 0);
 

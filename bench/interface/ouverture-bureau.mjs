@@ -15,7 +15,7 @@
 // Usage: bash bench/interface/lancer.sh ouverture-bureau [build/Oravelis ...] [rounds]
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { magasinBanc } from './dossiers-banc.mjs';
+import { magasinBancAvec } from './dossiers-banc.mjs';
 import { attendre, demarrerPilote, jusqua, maisonIsolee } from './pilote-bureau.mjs';
 import { dossierMensuel } from '../commun/chromium.mjs';
 
@@ -27,11 +27,7 @@ const manches = Math.max(3, nombre);
 const binaires = (args.length ? args : [path.join(racine, 'build', 'Oravelis')]).map((b) => path.resolve(b));
 
 const dix = dossierMensuel({ annees: 10, prenom: 'Banc', nom: 'OUVERTURE' });
-const magasin = magasinBanc(50, 120);
-const bac = JSON.parse(magasin['quillane:bac']);
-magasin[`quillane:dossier:${dix.id}`] = JSON.stringify(dix);
-magasin['quillane:bac'] = JSON.stringify({ ...bac, ids: [dix.id, ...bac.ids] });
-const maison = maisonIsolee(magasin);
+const maison = maisonIsolee(magasinBancAvec(dix, 50, 120));
 const pilotes = [];
 for (const b of binaires) pilotes.push(await demarrerPilote(maison.env, b));
 
