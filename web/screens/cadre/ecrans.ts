@@ -33,13 +33,15 @@ const tableau = aLaDemande<EcranOnglet>(() => import('../dashboard/EcranTableauD
 // still covers the home, so that the first dossier opened draws its dashboard in
 // the same render as the frame, without waiting for the module; it is then drawn
 // once out of sight, so that the first dashboard shown does not pay alone for
-// its fonts' first layout (see prechauffage.tsx).
+// its fonts' first layout (see prechauffage.tsx); not when a dashboard is shown already.
 if (typeof window !== 'undefined' && import.meta.env?.MODE !== 'test') {
   setTimeout(
     () =>
       void tableau
         .precharger()
-        .then((module) => prechauffer(module.default))
+        .then((module) => {
+          if (!document.querySelector('.tdb')) prechauffer(module.default);
+        })
         .catch(() => undefined),
     2500,
   );
