@@ -37,6 +37,8 @@ describe('date tapée en partie', () => {
 
     const champ = page.getByLabel(c.date);
     const continuer = page.getByRole('button', { name: c.continuer });
+    // the field at the very bottom of the view: its message would come below the fold
+    await champ.evaluate((e) => e.scrollIntoView({ block: 'end' }));
     await champ.focus();
     // the day and the month: the year is missing, the engine has no value
     await page.keyboard.type('0303');
@@ -52,6 +54,8 @@ describe('date tapée en partie', () => {
     // under the field, not beside or over it
     const [boiteChamp, boiteMessage] = await Promise.all([champ.boundingBox(), message.boundingBox()]);
     expect(boiteMessage!.y).toBeGreaterThanOrEqual(boiteChamp!.y + boiteChamp!.height - 1);
+    // and brought into view
+    expect(boiteMessage!.y + boiteMessage!.height).toBeLessThanOrEqual(page.viewportSize()!.height);
     // the partial date is the only error the step shows
     expect(await page.getByRole('alert').count()).toBe(0);
     expect(await violationsGraves(page)).toEqual([]);

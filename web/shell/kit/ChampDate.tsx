@@ -49,9 +49,12 @@ export function ChampDate({ onIncomplet, idMessage, onKeyUp, onInput, onBlur, ..
     if (champ.current && !dateEnPartie(champ.current)) verifier(true);
   }, [proprietes.value, verifier]);
   const montre = useRef(false);
+  const message = useRef<HTMLSpanElement>(null);
   useEffect(() => {
     montre.current = incomplet;
     rappel.current?.(incomplet);
+    // a field at the bottom of the view would show its message below the fold
+    if (incomplet) message.current?.scrollIntoView?.({ block: 'nearest' });
   }, [incomplet]);
   useEffect(
     () => () => {
@@ -84,7 +87,7 @@ export function ChampDate({ onIncomplet, idMessage, onKeyUp, onInput, onBlur, ..
           onBlur?.(e);
         }}
       />
-      <span id={id} className="champ-date-incomplet" role="status">
+      <span ref={message} id={id} className="champ-date-incomplet" role="status">
         {incomplet ? t('commun.dateIncomplete') : ''}
       </span>
     </>
