@@ -212,6 +212,29 @@ describe('sélecteur de langue', () => {
     await langues.click();
     await page.getByRole('button', { name: 'Basculer la langue' }).click();
     await page.getByRole('tab', { name: 'Dashboard' }).waitFor();
+    // The tabs changed width with their labels: each one's depth follows where it
+    // now stands, and an edge arrow shows only where tabs are hidden.
+    const ecarts = () =>
+      page.evaluate(() => {
+        const rangee = document.querySelector('.tabbar') as HTMLElement;
+        const b = rangee.getBoundingClientRect();
+        const centre = b.left + b.width / 2;
+        const ecartsEchelle = Array.from(rangee.children).map((t) => {
+          const r = t.getBoundingClientRect(); // the scaled box keeps its centre
+          const attendue = 1 - 0.03 * Math.min(1, Math.abs(r.left + r.width / 2 - centre) / (b.width / 2));
+          const echelle = Number(/scale\(([\d.]+)\)/.exec((t as HTMLElement).style.transform)?.[1] ?? NaN);
+          return Math.abs(echelle - attendue);
+        });
+        const reste = rangee.scrollWidth - rangee.clientWidth - rangee.scrollLeft;
+        return {
+          pire: Math.max(...ecartsEchelle),
+          flecheDroite: !!document.querySelector('.tab-fleche.droite'),
+          cachesADroite: reste > 4,
+        };
+      });
+    await expect.poll(async () => (await ecarts()).pire).toBeLessThan(0.002);
+    const e = await ecarts();
+    expect(e.flecheDroite).toBe(e.cachesADroite);
     expect(await page.getByRole('status').filter({ hasText: 'English' }).count()).toBe(1);
     expect(await page.evaluate(() => localStorage.getItem('ql_langue'))).toBe('en');
     expect(await violationsGraves(page)).toEqual([]);

@@ -110,6 +110,24 @@ export function DefileurOnglets({ actif, children, className, ...reste }: Propri
     };
   }, []);
 
+  // Tabs that change width (another language, a longer label) move the others:
+  // the depth effect and the edge arrows follow, as they do on a scroll.
+  const tailles = useRef<ResizeObserver | null>(null);
+  useLayoutEffect(() => {
+    const el = rangee.current;
+    if (!el || typeof ResizeObserver !== 'function') return;
+    tailles.current ??= new ResizeObserver(() => maj.current());
+    tailles.current.observe(el);
+    for (const enfant of Array.from(el.children)) tailles.current.observe(enfant);
+  });
+  useEffect(
+    () => () => {
+      tailles.current?.disconnect();
+      tailles.current = null;
+    },
+    [],
+  );
+
   // first hint: a glide to the end and back, unless the user already acted
   useEffect(() => {
     const el = rangee.current;
