@@ -60,10 +60,16 @@ std::string script_banc_demarrage() {
     fetch('ipc://localhost/__banc:' + nom, { method: 'POST', body: JSON.stringify(corps ?? null) }).catch(() => {});
   signaler('premier_script');
   const temps = (nom) => { const e = performance.getEntriesByName(nom)[0]; return e ? e.startTime : null; };
+  // from the home drawn to the opening's end: the frames the page drew meanwhile
   const finOuverture = () => {
-    if (!document.getElementById('ql-ouverture')) return void signaler('fin_ouverture', { page: performance.now() });
+    const debut = performance.now();
+    let images = 0, fini = false;
+    const compter = () => { if (!fini) { images++; requestAnimationFrame(compter); } };
+    requestAnimationFrame(compter);
+    const finir = () => { fini = true; signaler('fin_ouverture', { page: performance.now(), images, duree: performance.now() - debut }); };
+    if (!document.getElementById('ql-ouverture')) return finir();
     const o = new MutationObserver(() => {
-      if (!document.getElementById('ql-ouverture')) { o.disconnect(); signaler('fin_ouverture', { page: performance.now() }); }
+      if (!document.getElementById('ql-ouverture')) { o.disconnect(); finir(); }
     });
     o.observe(document.body, { childList: true });
   };

@@ -76,6 +76,7 @@ async function seule() {
     marqueLancement: a.ms - (a.page.page - a.page.marque),
     accueil: a.ms,
     visible: vus.FIN_OUVERTURE.ms,
+    ipsOuverture: (vus.FIN_OUVERTURE.page.images * 1000) / vus.FIN_OUVERTURE.page.duree,
     navigation: a.ms - a.page.page, // process start → the page's navigation start
     module: a.page.module,
     marque: a.page.marque,
@@ -148,6 +149,10 @@ ligne('  page : accueil dessiné (marque)', col('seule', 'marque'), '(idem)');
 for (const nom of Object.keys(R.seule[0].marques).sort((x, y) => R.seule[0].marques[x] - R.seule[0].marques[y]))
   if (nom !== 'oravelis:accueil' && nom !== 'oravelis:module-principal') ligne(`    marque ${nom}`, R.seule.map((x) => x.marques[nom] ?? NaN), '(idem)');
 ligne("accueil visible, l'ouverture partie", col('seule', 'visible'), "(l'ouverture dure 6,2 s ou jusqu'à « Passer »)");
+{
+  const s = stat(col('seule', 'ipsOuverture'));
+  console.log(`  ${"images par seconde de l'ouverture, l'accueil dessous".padEnd(58)} min ${s.min.toFixed(1).padStart(6)}  médiane ${s.med.toFixed(1).padStart(6)}  max ${s.max.toFixed(1).padStart(6)} im/s`);
+}
 console.log('-- application par WebKitWebDriver, depuis la demande de session (mise en place du pilote comprise)');
 ligne('début de la navigation de la page', col('pilote', 'navigation'));
 const p = ligne("accueil dessiné (marque)", col('pilote', 'accueil'));

@@ -17,6 +17,11 @@ const CSS = `
  background:radial-gradient(1100px 700px at 50% 30%, #FFFFFF 0%, #EEF2F9 55%, #E7EDF6 100%);
  opacity:1;transition:opacity .55s ease;font-family:var(--sans,system-ui,sans-serif);color:${INK};overflow:hidden}
 #${ID}.ouv-ferme{opacity:0;pointer-events:none}
+/* while the opaque overlay covers the window, the page beneath is not seen: its glass is drawn without
+   backdrop blur and its halos stand still (both cost every frame of the opening where frames are drawn
+   by software); they are back as soon as the overlay starts to fade, and with the overlay's own style */
+body:has(> #${ID}:not(.ouv-ferme)) #root *{-webkit-backdrop-filter:none!important;backdrop-filter:none!important}
+body:has(> #${ID}:not(.ouv-ferme))::before,body:has(> #${ID}:not(.ouv-ferme))::after{animation-play-state:paused}
 /* the tile stands 118 px above the middle of the window, where the halo rings grow */
 #${ID} .ouv-col{position:absolute;left:0;right:0;top:calc(50% - 193px);display:flex;flex-direction:column;align-items:center;text-align:center;padding:0 20px}
 #${ID} .ouv-scene{position:relative;width:150px;height:150px;margin-bottom:30px}
