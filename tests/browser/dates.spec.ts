@@ -26,7 +26,7 @@ describe('date tapée en partie', () => {
       continuer: 'Continue →',
       nom: 'SURNAME',
       date: 'Date the invalidity was recognised',
-      message: 'Incomplete date: type the day, then “/”, the month, “/” and the year (dd/mm/yyyy).',
+      message: 'Incomplete date: type the month, then “/”, the day, “/” and the year (mm/dd/yyyy).',
     },
   ])('$langue : le message sous le champ, raison du bouton grisé, puis parti avec la date entière', async (c) => {
     const page = await ouvrirApp(navigateur(), { stockage: { ql_langue: c.langue } });

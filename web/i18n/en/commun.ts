@@ -1,6 +1,6 @@
 export default {
   commun: {
-    dateIncomplete: 'Incomplete date: type the day, then “/”, the month, “/” and the year (dd/mm/yyyy).',
+    dateIncomplete: 'Incomplete date: type the month, then “/”, the day, “/” and the year (mm/dd/yyyy).',
     enregistrer: 'Save',
     annuler: 'Cancel',
     fermer: 'Close',

@@ -160,7 +160,7 @@ export default {
     autre: "Egyéb",
   },
   commun: {
-    dateIncomplete: "Hiányos dátum: írja be a napot, majd a „/” jelet, a hónapot, a „/” jelet és az évet (nn/hh/éééé).",
+    dateIncomplete: "Hiányos dátum: írja be az évet, majd a „/” jelet, a hónapot, a „/” jelet és a napot (éééé/hh/nn).",
     enregistrer: "Mentés",
     annuler: "Mégse",
     fermer: "Bezárás",

@@ -225,7 +225,7 @@ export default {
     autre: '其他',
   },
   commun: {
-    dateIncomplete: '日期不完整：请先输入日，再输入“/”、月、“/”和年（日/月/年，dd/mm/yyyy）。',
+    dateIncomplete: '日期不完整：请先输入年，再输入“/”、月、“/”和日（年/月/日，yyyy/mm/dd）。',
     enregistrer: '保存',
     annuler: '取消',
     fermer: '关闭',
