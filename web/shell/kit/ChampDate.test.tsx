@@ -110,6 +110,17 @@ describe('date field typed in part', () => {
     expect(message().textContent).toBe('');
   });
 
+  it('tells the form when a field showing the message goes away, as a wizard step left', () => {
+    const dit = vi.fn();
+    const { rerender } = render(<Formulaire onIncomplet={dit} />);
+    const champ = screen.getByLabelText(/Date de reconnaissance/) as HTMLInputElement;
+    moteur(champ, { valeur: '', partie: true });
+    fireEvent.blur(champ);
+    expect(dit).toHaveBeenLastCalledWith(true);
+    rerender(<p>étape suivante</p>);
+    expect(dit).toHaveBeenLastCalledWith(false);
+  });
+
   it('keeps the attributes and handlers it is given', () => {
     const surBlur = vi.fn();
     const surTouche = vi.fn();
