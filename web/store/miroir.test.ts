@@ -360,7 +360,8 @@ describe('restoring what a killed process left behind', () => {
     JSON.stringify({ id, profil: { nom: id }, ...(s === null ? {} : { dateModif: date(s) }), ...extra });
 
   it('a listed record takes the durable copy only when that one is strictly later', async () => {
-    ecrireBac(['d_vieux', 'd_neuf', 'd_egal', 'd_sans', 'd_casse'], null);
+    ecrireBac(['d_vieux', 'd_neuf', 'd_egal', 'd_sans', 'd_casse', 'd_meme'], null);
+    localStorage.setItem('quillane:dossier:d_meme', dossier('d_meme', 4, { revision: 4 }));
     localStorage.setItem('quillane:dossier:d_vieux', dossier('d_vieux', 1, { revision: 1 }));
     localStorage.setItem('quillane:dossier:d_neuf', dossier('d_neuf', 9, { revision: 9 }));
     localStorage.setItem('quillane:dossier:d_egal', dossier('d_egal', 5, { revision: 5 }));
@@ -372,8 +373,11 @@ describe('restoring what a killed process left behind', () => {
       'quillane:dossier:d_egal': dossier('d_egal', 5, { revision: 6 }),
       'quillane:dossier:d_sans': dossier('d_sans', 3),
       'quillane:dossier:d_casse': dossier('d_casse', 3),
+      'quillane:dossier:d_meme': dossier('d_meme', 4, { revision: 4 }),
     });
+    // the same record on both sides is left as it is, and not counted
     expect(await restaurerDurable()).toBe(1);
+    expect(localStorage.getItem('quillane:dossier:d_meme')).toBe(dossier('d_meme', 4, { revision: 4 }));
     const rev = (id: string) => JSON.parse(localStorage.getItem('quillane:dossier:' + id)!).revision;
     expect(rev('d_vieux')).toBe(2);
     expect(rev('d_neuf')).toBe(9);

@@ -295,6 +295,8 @@ function instant(d: Record<string, unknown>): number | null {
  * store record that is newer, equal, undated or unreadable is never replaced.
  */
 function plusRecent(texteDurable: string, texteStocke: string | null): boolean {
+  // the same text is the same state (the usual case at start): nothing to read
+  if (texteDurable === texteStocke) return false;
   const d = analyser(texteDurable);
   const s = analyser(texteStocke);
   if (!d || !s) return false;
