@@ -33,26 +33,69 @@ void refuser(Fenetre& f, const std::vector<std::string>& refus) {
     montrer_avertissement(f.fenetre_gtk(), kTitreNomIllisible, texte);
 }
 
-void depot(GtkWidget*, GdkDragContext*, gint x, gint y, GtkSelectionData* donnees, guint, guint, gpointer p) {
-    garder("dépôt de fichiers", [&] {
+// The files of a drag, as the web view fetched them: during the hover already (it
+// asks for the data to show the page what is held), or only at the drop. Kept on
+// the drag until the user lets go; never delivered for a drag that passes by.
+struct Glisse {
+    json chemins = json::array();
+    std::vector<std::string> refus;
+    bool recu = false;   // the data has come
+    bool lache = false;  // the user let go over the window
+    bool livre = false;
+    gint x = 0, y = 0;
+};
+
+constexpr const char* kCleGlisse = "vor-glisse";
+
+Glisse& glisse_de(GdkDragContext* c) {
+    auto* g = static_cast<Glisse*>(g_object_get_data(G_OBJECT(c), kCleGlisse));
+    if (!g) {
+        g = new Glisse();
+        g_object_set_data_full(G_OBJECT(c), kCleGlisse, g, [](gpointer d) { delete static_cast<Glisse*>(d); });
+    }
+    return *g;
+}
+
+// Once the user has let go and the data is in: the page gets the drop, once.
+void livrer_si_pret(Fenetre& f, Glisse& g) {
+    if (!g.recu || !g.lache || g.livre) return;
+    g.livre = true;
+    refuser(f, g.refus);
+    if (g.chemins.empty()) return;
+    json charge = {{"type", "depot"}, {"chemins", g.chemins}, {"position", {{"x", g.x}, {"y", g.y}}}};
+    f.emettre(kEvenementDepot, charge.dump());
+}
+
+void donnees(GtkWidget*, GdkDragContext* c, gint, gint, GtkSelectionData* sel, guint, guint, gpointer p) {
+    garder("fichiers glissés", [&] {
         auto* f = static_cast<Fenetre*>(p);
-        gchar** uris = gtk_selection_data_get_uris(donnees);
+        Glisse& g = glisse_de(c);
+        if (g.recu) return;
+        gchar** uris = gtk_selection_data_get_uris(sel);
         if (!uris) return;
-        json chemins = json::array();
-        std::vector<std::string> refus;
         for (gchar** u = uris; *u; ++u)
             if (gchar* nom = g_filename_from_uri(*u, nullptr, nullptr)) {
                 auto texte = nom_fichier_pour_page(nom);
-                if (texte) chemins.push_back(std::move(*texte));
-                else refus.push_back(texte.erreur());
+                if (texte) g.chemins.push_back(std::move(*texte));
+                else g.refus.push_back(texte.erreur());
                 g_free(nom);
             }
         g_strfreev(uris);
-        refuser(*f, refus);
-        if (chemins.empty()) return;
-        json charge = {{"type", "depot"}, {"chemins", chemins}, {"position", {{"x", x}, {"y", y}}}};
-        f->emettre(kEvenementDepot, charge.dump());
+        g.recu = true;
+        livrer_si_pret(*f, g);
     });
+}
+
+gboolean lacher(GtkWidget*, GdkDragContext* c, gint x, gint y, guint, gpointer p) {
+    garder("dépôt de fichiers", [&] {
+        auto* f = static_cast<Fenetre*>(p);
+        Glisse& g = glisse_de(c);
+        g.lache = true;
+        g.x = x;
+        g.y = y;
+        livrer_si_pret(*f, g);
+    });
+    return FALSE;  // the web view goes on with its own end of the drop
 }
 
 gboolean survol(GtkWidget*, GdkDragContext*, gint x, gint y, guint, gpointer p) {
@@ -75,7 +118,8 @@ void depart(GtkWidget*, GdkDragContext*, guint, gpointer p) {
 
 void brancher_glisser_deposer(Fenetre* fenetre) {
     GtkWidget* vue = GTK_WIDGET(fenetre->vue());
-    g_signal_connect(vue, "drag-data-received", G_CALLBACK(depot), fenetre);
+    g_signal_connect(vue, "drag-data-received", G_CALLBACK(donnees), fenetre);
+    g_signal_connect(vue, "drag-drop", G_CALLBACK(lacher), fenetre);
     g_signal_connect(vue, "drag-motion", G_CALLBACK(survol), fenetre);
     g_signal_connect(vue, "drag-leave", G_CALLBACK(depart), fenetre);
 }

@@ -247,8 +247,12 @@ describe('fenêtre principale et canal de commandes', () => {
       return null;`);
     const fichiers = [path.join(iso.racine, 'avis de paiement.pdf'), path.join(iso.racine, 'relevé été.png')];
     for (const f of fichiers) fs.writeFileSync(f, 'contenu');
-    // A file manager's drag, from a window of its own, through the real X drag protocol.
-    await glisserSurFenetre(fichiers);
+    // A file manager's drag, from a window of its own, through the real X drag protocol:
+    // nothing is dropped while the files are only held over the window.
+    await glisserSurFenetre(fichiers, async () => {
+      await new Promise((r) => setTimeout(r, 400));
+      expect(await s.executer('return window.__depots.length')).toBe(0);
+    });
     const depots = await jusqua(async () => {
       const d = await s.executer<Array<{ type: string; chemins: string[] }>>('return window.__depots');
       return d.length ? d : null;

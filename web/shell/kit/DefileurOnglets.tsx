@@ -10,6 +10,22 @@ export interface ProprietesDefileur extends HTMLAttributes<HTMLDivElement> {
   children?: ReactNode;
 }
 
+/** How far an edge arrow reaches into the row. */
+const FLECHE_PX = 32;
+
+/** Scrolls the row so that its current tab is in view, clear of the edge arrows. */
+function montrerActif(el: HTMLElement | null): void {
+  const onglet = el?.querySelector<HTMLElement>('.tab.on');
+  if (!el || !onglet) return;
+  const b = el.getBoundingClientRect();
+  const o = onglet.getBoundingClientRect();
+  const boite = { gauche: b.left + FLECHE_PX, droite: b.right - FLECHE_PX };
+  const cible = cibleOngletVisible({ gauche: o.left, droite: o.right }, boite, el.scrollLeft);
+  if (cible === null) return;
+  if (typeof el.scrollTo === 'function') el.scrollTo({ left: cible, behavior: 'smooth' });
+  else el.scrollLeft = cible;
+}
+
 function mouvementReduit(): boolean {
   try {
     return (
@@ -26,22 +42,27 @@ export function DefileurOnglets({ actif, children, className, ...reste }: Propri
   const [bords, setBords] = useState({ fl: false, fr: false });
   const touche = useRef(false);
   const premier = useRef(true);
+  // Whether the current tab was in view, clear of the arrows, when the row was last laid out.
+  const actifEnVue = useRef(false);
 
   const mettreAJour = () => {
     const el = rangee.current;
     if (!el) return;
     const boite = el.getBoundingClientRect();
     const centre = boite.left + boite.width / 2;
-    for (const enfant of Array.from(el.children) as HTMLElement[]) {
-      const r = enfant.getBoundingClientRect();
-      const { echelle, opacite } = profondeur(r.left + r.width / 2, centre, boite.width / 2);
-      enfant.style.transform = `scale(${echelle})`;
-      enfant.style.opacity = String(opacite);
-    }
     // Right to left, the row starts on the right: what is hidden past its start is on that side.
     const debut = ombresBords(el.scrollLeft, el.scrollWidth, el.clientWidth);
     // (read from the document's dir attribute: no style computed at each scroll event)
     const o = el.closest('[dir]')?.getAttribute('dir') === 'rtl' ? { fl: debut.fr, fr: debut.fl } : debut;
+    actifEnVue.current = false;
+    for (const enfant of Array.from(el.children) as HTMLElement[]) {
+      const r = enfant.getBoundingClientRect();
+      if (enfant.classList.contains('on'))
+        actifEnVue.current = r.left >= boite.left + (o.fl ? FLECHE_PX : 0) - 2 && r.right <= boite.right - (o.fr ? FLECHE_PX : 0) + 2;
+      const { echelle, opacite } = profondeur(r.left + r.width / 2, centre, boite.width / 2);
+      enfant.style.transform = `scale(${echelle})`;
+      enfant.style.opacity = String(opacite);
+    }
     setBords((b) => (b.fl === o.fl && b.fr === o.fr ? b : o));
   };
   const maj = useRef(mettreAJour);
@@ -111,12 +132,17 @@ export function DefileurOnglets({ actif, children, className, ...reste }: Propri
   }, []);
 
   // Tabs that change width (another language, a longer label) move the others:
-  // the depth effect and the edge arrows follow, as they do on a scroll.
+  // the depth effect and the edge arrows follow, as they do on a scroll, and the
+  // current tab stays in view if it was (a row the user scrolled away stays put).
   const tailles = useRef<ResizeObserver | null>(null);
   useLayoutEffect(() => {
     const el = rangee.current;
     if (!el || typeof ResizeObserver !== 'function') return;
-    tailles.current ??= new ResizeObserver(() => maj.current());
+    tailles.current ??= new ResizeObserver(() => {
+      const enVue = actifEnVue.current;
+      maj.current();
+      if (enVue) montrerActif(rangee.current);
+    });
     tailles.current.observe(el);
     for (const enfant of Array.from(el.children)) tailles.current.observe(enfant);
   });
@@ -172,20 +198,7 @@ export function DefileurOnglets({ actif, children, className, ...reste }: Propri
 
   // current tab kept in view, and the depth effect at each change of tab
   useLayoutEffect(() => {
-    const el = rangee.current;
-    if (!el) return;
-    if (!premier.current) {
-      const onglet = el.querySelector<HTMLElement>('.tab.on');
-      if (onglet) {
-        const b = el.getBoundingClientRect();
-        const o = onglet.getBoundingClientRect();
-        const cible = cibleOngletVisible({ gauche: o.left, droite: o.right }, { gauche: b.left, droite: b.right }, el.scrollLeft);
-        if (cible !== null) {
-          if (typeof el.scrollTo === 'function') el.scrollTo({ left: cible, behavior: 'smooth' });
-          else el.scrollLeft = cible;
-        }
-      }
-    }
+    if (!premier.current) montrerActif(rangee.current);
     premier.current = false;
     maj.current();
   }, [actif]);
