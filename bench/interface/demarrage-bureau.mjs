@@ -14,7 +14,7 @@
 import { spawn } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { magasinBanc } from './dossiers-banc.mjs';
+import { magasinBancAvec } from './dossiers-banc.mjs';
 import { attendre, demarrerPilote, jusqua, maisonIsolee } from './pilote-bureau.mjs';
 import { dossierMensuel } from '../commun/chromium.mjs';
 import { compilerPlancher, lancerPlancher } from '../commun/processus.mjs';
@@ -25,11 +25,7 @@ const binaire = path.resolve(process.argv[2] ?? path.join(racine, 'build', 'Orav
 const manches = Math.max(3, Number(process.argv[3] ?? 7));
 
 const dix = dossierMensuel({ annees: 10, prenom: 'Banc', nom: 'SOBRE' });
-const magasin = magasinBanc(50, 120);
-const bac = JSON.parse(magasin['quillane:bac']);
-magasin[`quillane:dossier:${dix.id}`] = JSON.stringify(dix);
-magasin['quillane:bac'] = JSON.stringify({ ...bac, ids: [dix.id, ...bac.ids] });
-const maison = maisonIsolee(magasin);
+const maison = maisonIsolee(magasinBancAvec(dix, 50, 120));
 const pilote = await demarrerPilote(maison.env, binaire);
 
 /**

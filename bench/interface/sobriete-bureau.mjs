@@ -18,7 +18,7 @@
 // Usage: bash bench/interface/lancer.sh sobriete [build/Oravelis] [rounds]
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { magasinBanc } from './dossiers-banc.mjs';
+import { magasinBancAvec } from './dossiers-banc.mjs';
 import { attendre, demarrerPilote, jusqua, maisonIsolee } from './pilote-bureau.mjs';
 import { dossierMensuel } from '../commun/chromium.mjs';
 import { coeursOccupes, compilerPlancher, descendants, lancerPlancher, nomProcessus, rssKo } from '../commun/processus.mjs';
@@ -40,11 +40,7 @@ const plancher = (programme) =>
 
 // ------------------------------------------------------------ the application
 const dix = dossierMensuel({ annees: 10, prenom: 'Banc', nom: 'SOBRE' });
-const magasin = magasinBanc(50, 120);
-const bac = JSON.parse(magasin['quillane:bac']);
-magasin[`quillane:dossier:${dix.id}`] = JSON.stringify(dix);
-magasin['quillane:bac'] = JSON.stringify({ ...bac, ids: [dix.id, ...bac.ids] });
-const maison = maisonIsolee(magasin);
+const maison = maisonIsolee(magasinBancAvec(dix, 50, 120));
 const pilote = await demarrerPilote(maison.env, binaire);
 
 // In the page: the time the opening overlay goes, watched from the first script the bench runs.
