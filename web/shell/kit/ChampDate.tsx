@@ -2,7 +2,7 @@
 // the value empty while one of the day, month or year is missing, fires no change
 // for it and shows no reason: the field notices it from `validity.badInput` and
 // writes under itself how to type the date.
-import { useCallback, useEffect, useId, useRef, useState, type InputHTMLAttributes } from 'react';
+import { useCallback, useEffect, useId, useLayoutEffect, useRef, useState, type InputHTMLAttributes } from 'react';
 import { useLangue } from '../../i18n';
 import './kit.css';
 
@@ -50,7 +50,9 @@ export function ChampDate({ onIncomplet, idMessage, onKeyUp, onInput, onBlur, ..
   }, [proprietes.value, verifier]);
   const montre = useRef(false);
   const message = useRef<HTMLSpanElement>(null);
-  useEffect(() => {
+  // Before the frame is drawn, so that the form's own reason (a greyed button
+  // pointing at the message) comes with the message, never a frame later.
+  useLayoutEffect(() => {
     montre.current = incomplet;
     rappel.current?.(incomplet);
     // a field at the bottom of the view would show its message below the fold
