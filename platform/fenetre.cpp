@@ -16,6 +16,7 @@
 #include "platform/garde.hpp"
 #include "platform/glisser_deposer.hpp"
 #include "platform/impression.hpp"
+#include "platform/polices.hpp"
 #include "platform/rendu.hpp"
 #include "platform/schemas.hpp"
 #include "platform/script_page.hpp"
@@ -106,6 +107,21 @@ gboolean decider(WebKitWebView* vue, WebKitPolicyDecision* decision, WebKitPolic
     // Undecided after an error: the web view's default (pages of the application only
     // reach this far once decided above).
     return garder("navigation", FALSE, [&] { return decider_(vue, decision, type, static_cast<EtatApplication*>(p)); });
+}
+
+// The page's font stacks named for this system, from the embedded style sheets
+// (see polices.hpp); worked out once, for the first window.
+const std::string& feuille_polices_interface(const TableEmbarquee& t) {
+    static const std::string feuille = [&] {
+        std::vector<std::string> feuilles;
+        for (std::size_t i = 0; i < t.nombre; ++i) {
+            std::string_view c = t.fichiers[i].chemin;
+            if (c.size() > 4 && c.substr(c.size() - 4) == ".css")
+                if (auto texte = decompresser(t.fichiers[i])) feuilles.push_back(std::move(*texte));
+        }
+        return feuille_polices(feuilles);
+    }();
+    return feuille;
 }
 
 // The GL renderer of the display (GL_RENDERER), from a GL context made on the
@@ -251,6 +267,12 @@ Fenetre* creer_fenetre(EtatApplication& e, const FenetreConfig& cfg) {
                                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
         webkit_user_content_manager_add_script(contenu, sobre);
         webkit_user_script_unref(sobre);
+    }
+    if (const std::string& polices = feuille_polices_interface(*e.contexte.fichiers); !polices.empty()) {
+        WebKitUserStyleSheet* f = webkit_user_style_sheet_new(polices.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                              WEBKIT_USER_STYLE_LEVEL_AUTHOR, nullptr, nullptr);
+        webkit_user_content_manager_add_style_sheet(contenu, f);
+        webkit_user_style_sheet_unref(f);
     }
     for (const auto& autre : e.scripts_supplementaires) {
         WebKitUserScript* s = webkit_user_script_new(autre.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
