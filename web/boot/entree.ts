@@ -5,6 +5,7 @@ import '../assets/principal.css';
 import { appliquerLivree, marque, produit } from './marque';
 import { restaurerZoom } from '../shell/zoom';
 import { installerSobriete } from './sobriete';
+import { anticiperLectureDurable } from '../store/anticipation';
 
 export { marque, nomCourt, nomComplet } from './marque';
 
@@ -75,6 +76,8 @@ function chargerApplication(liens: Promise<void>): void {
 
 function demarrer(): void {
   if (!produit) throw new Error('PRODUIT non résolu');
+  // The store's first read, asked for before anything else: it travels while the modules load.
+  anticiperLectureDurable();
   // The page shell carries this build's title; another brand's build gets its own here.
   const titre = marque.domaine + ' — v' + VERSION_PAGE;
   if (document.title !== titre) document.title = titre;

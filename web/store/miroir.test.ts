@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { miroirDurable, restaurerDurable, reinitialiserMiroir, viderMiroir } from './miroir';
 import { ajouterTombe, ecrireBac, ecrireDossier, lireBac, reinitialiserEtatEcriture, supprimerDossierStocke, toutEcrit } from './dossiers';
 import { durableEcrit, erreurDurable } from './ecriture';
+import { anticiperLectureDurable } from './anticipation';
 import { reinitialiserAlertesEspace, surAlerteEspace, type AlerteEspace } from './stockage';
 
 interface Appel {
@@ -14,6 +15,7 @@ class CoquilleFactice {
   fichier: string | null = null;
   appels: Appel[] = [];
   echouer = false;
+  echouerLecture = false;
   texteErreur = 'Permission denied (os error 13)';
   /** Resolves the pending write when set to a function. */
   retenir = false;
@@ -34,7 +36,10 @@ class CoquilleFactice {
   }
   private async invoke(commande: string, args: any): Promise<unknown> {
     this.appels.push({ commande, args });
-    if (commande === 'lire_espace_durable') return this.fichier;
+    if (commande === 'lire_espace_durable') {
+      if (this.echouerLecture) throw 'Permission denied (os error 13)';
+      return this.fichier;
+    }
     if (commande === 'ecrire_espace_durable') {
       if (this.retenir) await new Promise<void>((ok) => this.enAttente.push(ok));
       if (this.echouer) throw this.texteErreur;
@@ -292,6 +297,29 @@ describe('restoring at start', () => {
     localStorage.removeItem('quillane:dossier:d_a');
     await miroirDurable();
     expect(contenu()['quillane:dossier:d_a']).toBe(rec('d_a'));
+  });
+
+  it("takes the read the page's entry started, once; a later restore reads the copy anew", async () => {
+    durable({
+      'quillane:dossier:d_a': rec('d_a'),
+      'quillane:bac': JSON.stringify({ schemaBac: 1, ids: ['d_a'], actifId: null }),
+    });
+    anticiperLectureDurable();
+    // what the entry read stands, even if the file changes before the store takes it
+    coquille.fichier = null;
+    expect(await restaurerDurable()).toBe(2);
+    expect(localStorage.getItem('quillane:dossier:d_a')).toBe(rec('d_a'));
+    expect(coquille.appels.filter((a) => a.commande === 'lire_espace_durable')).toHaveLength(1);
+    localStorage.clear();
+    expect(await restaurerDurable()).toBe(0);
+    expect(coquille.appels.filter((a) => a.commande === 'lire_espace_durable')).toHaveLength(2);
+  });
+
+  it('an entry read that failed leaves the store as it is', async () => {
+    coquille.echouerLecture = true;
+    anticiperLectureDurable();
+    expect(await restaurerDurable()).toBe(0);
+    expect(localStorage.length).toBe(0);
   });
 });
 

@@ -26,6 +26,7 @@ import {
 import { ecrireProtege, lire, noterEchecDisque, noterRepriseDisque, toutesCles } from './stockage';
 import { ecrireBac, lireBac, lireTombes } from './dossiers';
 import { durableEcrit, estDisquePlein, noterEcritureDurable } from './ecriture';
+import { prendreLectureDurable } from './anticipation';
 
 export const clesDurables: readonly string[] = [
   PREFIXE_DOSSIER,
@@ -196,7 +197,7 @@ export async function restaurerDurable(): Promise<number> {
   if (!estBureau()) return 0;
   let texte: unknown;
   try {
-    texte = await invoke('lire_espace_durable');
+    texte = await (prendreLectureDurable() ?? invoke('lire_espace_durable'));
   } catch {
     return 0;
   }
