@@ -96,8 +96,14 @@ describe('private writes', () => {
     const iso = banc.isoler();
     const s = await banc.ouvrir(iso);
     await s.attendreElement('main');
-    await s.executer(`location.href = 'oravelis://localhost/nulle-part/page.html';`);
-    await jusqua(async () => (await s.url()) === 'oravelis://localhost/index.html' && (await s.executer<boolean>(`return !!document.querySelector('main')`)));
+    // The unknown page is refused and the application loaded anew a moment later: until
+    // then the page shown is still the one that asked, which a mark tells apart.
+    await s.executer(`window.__pageQuiDemande = true; location.href = 'oravelis://localhost/nulle-part/page.html';`);
+    await jusqua(
+      async () =>
+        (await s.url()) === 'oravelis://localhost/index.html' &&
+        (await s.executer<boolean>(`return !window.__pageQuiDemande && !!document.querySelector('main')`)),
+    );
     // Files the page asks for are still answered 404, not with the application.
     expect(await s.executerAsync<number>(`return (await fetch('/absent.js')).status;`)).toBe(404);
   });
