@@ -23,7 +23,18 @@ npx vitest run --config web/vitest.config.ts --passWithNoTests
 for z in Europe/Paris America/New_York Asia/Tokyo; do TZ=$z npx vitest run --config web/vitest.config.ts screens/calendrier screens/carte; done
 
 echo "== Écrans (Chromium)"
-npx vitest run --config tests/browser/vitest.config.ts --passWithNoTests
+# A run that has not ended after 25 minutes (it takes about 5) has a test file stalled
+# without any timeout firing (seen once: a worker waiting on its runner, no browser open);
+# it is stopped and run once more. A failing test fails at once, without a second run.
+ecrans() { timeout 25m npx vitest run --config tests/browser/vitest.config.ts --passWithNoTests; }
+rc=0
+ecrans || rc=$?
+if [ "$rc" -eq 124 ]; then
+  echo "== Écrans (Chromium) : arrêtés après 25 minutes sans fin, seconde passe"
+  rc=0
+  ecrans || rc=$?
+fi
+[ "$rc" -eq 0 ] || exit "$rc"
 
 if [ -f tests/desktop/vitest.config.ts ]; then
   echo "== Fenêtre de bureau (Xvfb + WebKitWebDriver)"
